@@ -1,0 +1,14 @@
+#include "Application.h"
+#include "Fonts.h"
+
+#include <QCoreApplication>
+
+void ProcessMessages()
+{
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void InitApplication()
+{
+    InstallFontSubstitutions();
+}

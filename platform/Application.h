@@ -1,0 +1,9 @@
+#pragma once
+
+// Lets the event loop handle everything that is waiting (input, repaints,
+// timer ticks) and returns; used by handlers that animate in a loop.
+void ProcessMessages();
+
+// Sets the process up before the first window: high-DPI scaling without
+// blurring the pictures and the Japanese font substitutions.
+void InitApplication();

@@ -1,0 +1,118 @@
+#include "Controls.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+TMouseButton ButtonOf(Qt::MouseButton button)
+{
+    switch (button) {
+    case Qt::RightButton:
+        return mbRight;
+    case Qt::MiddleButton:
+        return mbMiddle;
+    default:
+        return mbLeft;
+    }
+}
+
+TShiftState ShiftOf(const QMouseEvent* event)
+{
+    TShiftState shift = 0;
+    const auto mods = event->modifiers();
+    if (mods & Qt::ShiftModifier)
+        shift |= ssShift;
+    if (mods & Qt::AltModifier)
+        shift |= ssAlt;
+    if (mods & Qt::ControlModifier)
+        shift |= ssCtrl;
+    const auto buttons = event->buttons();
+    if (buttons & Qt::LeftButton)
+        shift |= ssLeft;
+    if (buttons & Qt::RightButton)
+        shift |= ssRight;
+    if (buttons & Qt::MiddleButton)
+        shift |= ssMiddle;
+    return shift;
+}
+} // namespace
+
+TGraphicControl::TGraphicControl(QWidget* layer)
+    : QWidget(layer)
+{
+    // Drawn on the layer like any child; no native window of its own.
+    setAttribute(Qt::WA_NoSystemBackground);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void TGraphicControl::SetVisible(bool visible)
+{
+    if (isHidden() == visible) // only real changes reach Qt, since ticks hide hidden cards often
+        setVisible(visible);
+}
+
+void TGraphicControl::mousePressEvent(QMouseEvent* event)
+{
+    event->accept();
+    if (OnMouseDown)
+        OnMouseDown(this, ButtonOf(event->button()), ShiftOf(event), event->position().toPoint().x(),
+                    event->position().toPoint().y());
+}
+
+void TGraphicControl::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // The second press of a double click is a press of its own.
+    event->accept();
+    if (OnMouseDown)
+        OnMouseDown(this, ButtonOf(event->button()), ShiftOf(event) | ssDouble, event->position().toPoint().x(),
+                    event->position().toPoint().y());
+}
+
+void TGraphicControl::mouseReleaseEvent(QMouseEvent* event)
+{
+    event->accept();
+    if (OnMouseUp)
+        OnMouseUp(this, ButtonOf(event->button()), ShiftOf(event), event->position().toPoint().x(),
+                  event->position().toPoint().y());
+}
+
+void TGraphicControl::mouseMoveEvent(QMouseEvent* event)
+{
+    event->accept();
+    if (OnMouseMove)
+        OnMouseMove(this, ShiftOf(event), event->position().toPoint().x(), event->position().toPoint().y());
+}
+
+TImage::TImage(QWidget* layer)
+    : TGraphicControl(layer)
+{
+}
+
+TCanvas& TImage::Canvas()
+{
+    if (!pictureMade_) {
+        pictureMade_ = true;
+        QImage picture(std::max(width(), 1), std::max(height(), 1), QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        canvas_.OnChange = [this](const TRect& r) {
+            if (Stretch && canvas_.Image().size() != size())
+                update();
+            else
+                update(r.Left, r.Top, r.Width(), r.Height());
+        };
+        canvas_.SetImage(std::move(picture));
+    }
+    return canvas_;
+}
+
+void TImage::paintEvent(QPaintEvent* event)
+{
+    if (!pictureMade_)
+        return; // no picture yet: the control shows nothing
+    QPainter painter(this);
+    const QImage& picture = canvas_.Image();
+    if (Stretch && picture.size() != size())
+        painter.drawImage(rect(), picture);
+    else
+        painter.drawImage(event->rect(), picture, event->rect());
+}

@@ -1,0 +1,69 @@
+#pragma once
+#include "Canvas.h"
+
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+enum TMouseButton { mbLeft, mbRight, mbMiddle };
+enum TShiftFlag : unsigned { ssShift = 1, ssAlt = 2, ssCtrl = 4, ssLeft = 8, ssRight = 16, ssMiddle = 32, ssDouble = 64 };
+using TShiftState = unsigned;
+
+class TGraphicControl;
+using TMouseEvent = std::function<void(TGraphicControl* sender, TMouseButton button, TShiftState shift, int x, int y)>;
+using TMouseMoveEvent = std::function<void(TGraphicControl* sender, TShiftState shift, int x, int y)>;
+
+// A windowless control: it draws on its form's card layer, which lies under
+// every windowed control of the form (panels, buttons, the rules box), so
+// bringing one to the front never lifts it above those. A press goes to the
+// topmost visible control under the pointer and captures the mouse for that
+// control until the button is released.
+class TGraphicControl : public QWidget {
+    Q_OBJECT
+public:
+    explicit TGraphicControl(QWidget* layer);
+
+    int Left() const { return x(); }
+    int Top() const { return y(); }
+    int Width() const { return width(); }
+    int Height() const { return height(); }
+    void SetLeft(int left) { move(left, y()); }
+    void SetTop(int top) { move(x(), top); }
+    void SetPos(int left, int top) { move(left, top); }
+    void SetBounds(int left, int top, int width, int height) { setGeometry(left, top, width, height); }
+    bool Visible() const { return !isHidden(); }
+    void SetVisible(bool visible);
+    void Show() { SetVisible(true); }
+    void Hide() { SetVisible(false); }
+    void BringToFront() { raise(); }
+
+    int Tag = 0;
+    TMouseEvent OnMouseDown;
+    TMouseEvent OnMouseUp;
+    TMouseMoveEvent OnMouseMove;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+};
+
+// An image control: shows its own bitmap at its bounds. The bitmap is made
+// white, at the control's size at that moment, the first time the canvas is
+// used, and keeps that size; beyond it the form's background shows.
+class TImage : public TGraphicControl {
+    Q_OBJECT
+public:
+    explicit TImage(QWidget* layer);
+    TCanvas& Canvas();
+    bool HasPicture() const { return pictureMade_; }
+    bool Stretch = false;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    TCanvas canvas_;
+    bool pictureMade_ = false;
+};

@@ -1,0 +1,70 @@
+#include "Form.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace {
+TForm* mainForm = nullptr;
+}
+
+TForm* MainForm()
+{
+    return mainForm;
+}
+
+TForm::TForm(const QString& caption, int storedWidth, int storedHeight, TColor color, const TFontSpec& font)
+    : QWidget(nullptr)
+    , layer_(new QWidget(this))
+{
+    if (!mainForm)
+        mainForm = this;
+    setWindowTitle(caption);
+    resize(storedWidth, storedHeight);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(ToQRgb(color)));
+    setPalette(pal);
+    setAutoFillBackground(true);
+    setFont(MakeFont(font));
+    layer_->setGeometry(rect());
+    layer_->lower();
+}
+
+bool TForm::IsMainForm() const
+{
+    return mainForm == this;
+}
+
+void TForm::Close()
+{
+    close();
+}
+
+void TForm::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    if (IsMainForm())
+        QCoreApplication::quit(); // the main window's close ends the program, whatever else exists
+}
+
+void TForm::setVisible(bool visible)
+{
+    // Centred on the desktop the first time it is shown; the frame is not
+    // known before the window maps, so the client area is what gets centred.
+    if (visible && !centred_) {
+        centred_ = true;
+        if (QScreen* screen = QGuiApplication::primaryScreen()) {
+            const QRect desk = screen->availableGeometry();
+            move(desk.center() - QPoint(width() / 2, height() / 2));
+        }
+    }
+    QWidget::setVisible(visible);
+}
+
+void TForm::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    layer_->setGeometry(rect());
+    emit ClientResized();
+}

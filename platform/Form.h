@@ -1,0 +1,48 @@
+#pragma once
+#include "Canvas.h"
+
+#include <QWidget>
+
+// How a window's font is described: the face name as the window stores it
+// ("ＭＳ ゴシック"), its character height in pixels and its weight.
+struct TFontSpec {
+    QString Name;
+    int Height = 12;
+    bool Bold = false;
+};
+QFont MakeFont(const TFontSpec& spec);
+
+// A top-level window. Windowless controls go on Layer(), which fills the
+// client area and always stays under the windowed children (panels, buttons,
+// text boxes) that are made directly on the form.
+class TForm : public QWidget {
+    Q_OBJECT
+public:
+    TForm(const QString& caption, int storedWidth, int storedHeight, TColor color, const TFontSpec& font);
+
+    int ClientWidth() const { return width(); }
+    int ClientHeight() const { return height(); }
+    void SetClientWidth(int w) { resize(w, height()); }
+    void SetClientHeight(int h) { resize(width(), h); }
+    QWidget* Layer() const { return layer_; }
+
+    // The main window's close ends the program; any other window only hides.
+    void Close();
+
+    bool IsMainForm() const;
+    void setVisible(bool visible) override;
+
+signals:
+    void ClientResized();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QWidget* layer_;
+    bool centred_ = false;
+};
+
+// The first form made becomes the application's main window.
+TForm* MainForm();

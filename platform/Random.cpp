@@ -1,0 +1,9 @@
+#include "Random.h"
+
+std::uint32_t RandSeed = 0;
+
+std::uint32_t Random(std::uint32_t n)
+{
+    RandSeed = RandSeed * 134775813u + 1u; // unsigned arithmetic wraps modulo 2^32
+    return static_cast<std::uint32_t>((static_cast<std::uint64_t>(RandSeed) * n) >> 32);
+}
