@@ -13,6 +13,8 @@ constexpr TColor clAqua = RGB(0, 255, 255);
 constexpr TColor clYellow = RGB(255, 255, 0);
 constexpr TColor clNavy = RGB(0, 0, 128);
 constexpr TColor clGreen = RGB(0, 128, 0);
+// The system's button-face colour, resolved from the desktop's palette where a window is coloured.
+constexpr TColor clBtnFace = 0x8000000Fu;
 
 QRgb ToQRgb(TColor c);
 TColor FromQRgb(QRgb c);

@@ -23,7 +23,7 @@ TForm::TForm(const QString& caption, int storedWidth, int storedHeight, TColor c
     setWindowTitle(caption);
     resize(storedWidth, storedHeight);
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(ToQRgb(color)));
+    pal.setColor(QPalette::Window, color == clBtnFace ? pal.color(QPalette::Button) : QColor(ToQRgb(color)));
     setPalette(pal);
     setAutoFillBackground(true);
     setFont(MakeFont(font));
@@ -60,6 +60,13 @@ void TForm::setVisible(bool visible)
         }
     }
     QWidget::setVisible(visible);
+}
+
+void TForm::SetClientSize(int w, int h)
+{
+    resize(w, h);
+    layer_->setGeometry(rect());
+    emit ClientResized();
 }
 
 void TForm::resizeEvent(QResizeEvent* event)

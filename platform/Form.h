@@ -22,8 +22,11 @@ public:
 
     int ClientWidth() const { return width(); }
     int ClientHeight() const { return height(); }
-    void SetClientWidth(int w) { resize(w, height()); }
-    void SetClientHeight(int h) { resize(width(), h); }
+    // Takes effect at once, also on a window that is not shown (Qt would
+    // otherwise hold the resize back until the window first appears).
+    void SetClientWidth(int w) { SetClientSize(w, height()); }
+    void SetClientHeight(int h) { SetClientSize(width(), h); }
+    void SetClientSize(int w, int h);
     QWidget* Layer() const { return layer_; }
 
     // The main window's close ends the program; any other window only hides.

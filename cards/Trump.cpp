@@ -1,0 +1,55 @@
+#include "Trump.h"
+#include "Form.h"
+#include "Random.h"
+
+void TTrump::CreateCards(TForm* window)
+{
+    for (std::uint8_t i = 0; i < 52; ++i) {
+        if (!Cards[i])
+            Cards[i] = new TCard(window->Layer()); // owned by the window, destroyed with it
+        TCard* card = Cards[i];
+        card->SetPos(i * 12, i * 8); // a diagonal fan from the top-left corner
+        card->Tag = i;
+        card->Suit = i / 13;
+        card->Rank = i % 13 + 1;
+        CardIndex[card->Suit][card->Rank] = i;
+        card->PaintFace();
+    }
+}
+
+void TTrump::HideAll()
+{
+    for (TCard* card : Cards)
+        card->Hide();
+}
+
+void TTrump::ExchangeCards(std::uint8_t i, std::uint8_t j)
+{
+    TCard* a = Cards[i];
+    TCard* b = Cards[j];
+    const std::uint8_t suit = a->Suit;
+    const std::uint8_t rank = a->Rank;
+    a->Suit = b->Suit;
+    a->Rank = b->Rank;
+    b->Suit = suit;
+    b->Rank = rank;
+    a->PaintFace();
+    b->PaintFace();
+    CardIndex[a->Suit][a->Rank] = i;
+    CardIndex[b->Suit][b->Rank] = j;
+}
+
+void TTrump::Shuffle()
+{
+    for (std::uint8_t n = 51; n >= 1; --n)
+        ExchangeCards(n, static_cast<std::uint8_t>(Random(n + 1u)));
+}
+
+void TTrump::SetMouseEvents(const TMouseEvent& down, const TMouseEvent& up, const TMouseMoveEvent& move)
+{
+    for (TCard* card : Cards) {
+        card->OnMouseDown = down;
+        card->OnMouseUp = up;
+        card->OnMouseMove = move;
+    }
+}

@@ -1,0 +1,256 @@
+#include "FormPyramid.h"
+#include "Board.h"
+#include "DateTime.h"
+#include "Deal.h"
+#include "Fonts.h"
+#include "MessageBox.h"
+#include "Play.h"
+#include "Random.h"
+
+#include <QEvent>
+#include <chrono>
+
+TFormPyramid* FormPyramid = nullptr;
+
+namespace {
+constexpr TColor TableGreen = RGB(32, 176, 32);
+constexpr int TableWidth = 840;
+constexpr int TableHeight = 680;
+constexpr int PanelHeight = 47;
+constexpr int ButtonCloseRightMargin = 30; // as far from the right edge as the replay button is from the left
+
+const char* const RuleLines[] = {
+    "",
+    "　ルール",
+    "",
+    "　　Ｋ１枚またはランクの和が13になる２枚を",
+    "",
+    "　　クリックして取り除きます。",
+    "",
+    "　　全部取り尽くせば成功です",
+    "",
+    "　成功率",
+    "",
+    "　　ふつうにトランプでやる場合は90％くらい",
+    "",
+    "　　これは必ずできるように作られています",
+};
+
+TFontSpec Gothic(int height, bool bold = false)
+{
+    return {QString::fromUtf8(MsGothic), height, bold};
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* caption, int left, int top, int width, int height,
+                        const TFontSpec& font)
+{
+    auto* button = new QPushButton(QString::fromUtf8(caption), parent);
+    button->setGeometry(left, top, width, height);
+    button->setFont(MakeFont(font));
+    button->setAutoDefault(false);
+    return button;
+}
+} // namespace
+
+std::string ClockText(std::int64_t elapsedMs)
+{
+    if (elapsedMs < 0)
+        elapsedMs = 0;
+    std::uint16_t hour = 0, min = 0, sec = 0, msec = 0;
+    DecodeTime(static_cast<double>(elapsedMs) / 86400000.0, hour, min, sec, msec);
+    return Format("%3d分%2d秒", {min, sec});
+}
+
+TFormPyramid::TFormPyramid()
+    : TForm(QString::fromUtf8("トランプソリテア　ピラミッド　"), 848, 590, TableGreen, Gothic(12))
+{
+    if (!FormPyramid)
+        FormPyramid = this;
+    LocalNow = [] { return ::Now(); };
+    SteadyNowMs = [] {
+        using namespace std::chrono;
+        return static_cast<std::int64_t>(
+            duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+    };
+
+    PanelMain = new QFrame(this);
+    PanelMain->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    PanelMain->setAutoFillBackground(true);
+    QPalette panelPalette = PanelMain->palette();
+    panelPalette.setColor(QPalette::Window, panelPalette.color(QPalette::Button));
+    PanelMain->setPalette(panelPalette);
+
+    ButtonBegin = MakeButton(PanelMain, "新しいゲーム開始", 176, 8, 128, 30, Gothic(12, true));
+    ButtonRevenge = MakeButton(PanelMain, "同じゲーム再挑戦", 30, 8, 128, 30, Gothic(12, true));
+    Timer = new TTimer(this);
+    Timer->SetInterval(1);
+    ImageTable = new TImage(Layer());
+    ButtonClose = MakeButton(PanelMain, "終了", 693, 8, 128, 30, Gothic(12));
+
+    MemoRule = new QPlainTextEdit(this);
+    MemoRule->setGeometry(172, 188, 505, 321);
+    MemoRule->setFont(MakeFont(Gothic(21)));
+    QPalette memoPalette = MemoRule->palette();
+    memoPalette.setColor(QPalette::Base, QColor(255, 255, 0));
+    memoPalette.setColor(QPalette::Text, QColor(0, 0, 128));
+    MemoRule->setPalette(memoPalette);
+    MemoRule->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    MemoRule->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    MemoRule->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QStringList lines;
+    for (const char* line : RuleLines)
+        lines << QString::fromUtf8(line);
+    MemoRule->setPlainText(lines.join(QLatin1Char('\n')));
+    MemoRule->viewport()->installEventFilter(this);
+    MemoRule->installEventFilter(this);
+
+    ButtonRule = MakeButton(PanelMain, "ルール", 541, 10, 125, 29, Gothic(12));
+    PanelTime = new QLabel(QString::fromUtf8("　分　秒"), PanelMain);
+    PanelTime->setGeometry(340, 6, 158, 32);
+    PanelTime->setAlignment(Qt::AlignCenter);
+    PanelTime->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    PanelTime->setFont(MakeFont(Gothic(13)));
+
+    // Focus order: the rules box first, then the bar's buttons.
+    setTabOrder(MemoRule, ButtonBegin);
+    setTabOrder(ButtonBegin, ButtonRevenge);
+    setTabOrder(ButtonRevenge, ButtonClose);
+    setTabOrder(ButtonClose, ButtonRule);
+
+    connect(ButtonBegin, &QPushButton::clicked, this, &TFormPyramid::ButtonBeginClick);
+    connect(ButtonRevenge, &QPushButton::clicked, this, &TFormPyramid::ButtonRevengeClick);
+    connect(ButtonClose, &QPushButton::clicked, this, &TFormPyramid::ButtonCloseClick);
+    connect(ButtonRule, &QPushButton::clicked, this, &TFormPyramid::ButtonRuleClick);
+    connect(this, &TForm::ClientResized, this, &TFormPyramid::LayOut);
+    Timer->OnTimer = [this] { TimerTimer(); };
+
+    SetPyramidView(this);
+    FormCreate();
+    MemoRule->setFocus();
+}
+
+TFormPyramid::~TFormPyramid()
+{
+    SetPyramidView(nullptr);
+    if (FormPyramid == this)
+        FormPyramid = nullptr;
+}
+
+void TFormPyramid::FormCreate()
+{
+    SetClientHeight(PanelHeight + TableHeight);
+    SetClientWidth(TableWidth);
+}
+
+void TFormPyramid::LayOut()
+{
+    const int tableHeight = std::max(ClientHeight() - PanelHeight, 0);
+    ImageTable->SetBounds(0, 0, ClientWidth(), tableHeight);
+    PanelMain->setGeometry(0, tableHeight, ClientWidth(), PanelHeight);
+    ButtonClose->move(std::max(ClientWidth() - ButtonCloseRightMargin - ButtonClose->width(), 0), ButtonClose->y());
+}
+
+void TFormPyramid::ButtonCloseClick()
+{
+    Close();
+}
+
+void TFormPyramid::ButtonBeginClick()
+{
+    CreateDeckAndFirstDeal();
+    MakeDeal();
+    StartGame();
+}
+
+void TFormPyramid::ButtonRevengeClick()
+{
+    CreateDeckAndFirstDeal();
+    StartGame();
+}
+
+void TFormPyramid::ButtonRuleClick()
+{
+    MemoRule->setVisible(MemoRule->isHidden());
+}
+
+void TFormPyramid::MemoRuleClick()
+{
+    MemoRule->hide();
+}
+
+bool TFormPyramid::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == MemoRule->viewport() && event->type() == QEvent::MouseButtonPress)
+        MemoRuleClick();
+    else if (watched == MemoRule && event->type() == QEvent::FocusOut)
+        MemoRuleClick();
+    return TForm::eventFilter(watched, event);
+}
+
+void TFormPyramid::CreateDeckAndFirstDeal()
+{
+    if (deck_)
+        return;
+    deck_ = std::make_unique<TTrump>();
+    deck_->CreateCards(this);
+    deck_->SetMouseEvents(
+        [this](TGraphicControl* s, TMouseButton b, TShiftState sh, int x, int y) { CardMouseDown(s, b, sh, x, y); },
+        [this](TGraphicControl* s, TMouseButton b, TShiftState sh, int x, int y) { CardMouseUp(s, b, sh, x, y); },
+        [this](TGraphicControl* s, TShiftState sh, int x, int y) { CardMouseMove(s, sh, x, y); });
+    MakeDeal();
+}
+
+void TFormPyramid::TimerTimer()
+{
+    if (GameRunning) {
+        ShowClock();
+        return;
+    }
+    CreateDeckAndFirstDeal();
+    deck_->HideAll();
+    DropRandomFace();
+}
+
+void TFormPyramid::ShowClock()
+{
+    const QString text = QString::fromStdString(ClockText(MonotonicMs() - StartMonotonicMs));
+    if (PanelTime->text() != text) // most ticks fall within the same second
+        PanelTime->setText(text);
+}
+
+void TFormPyramid::DropRandomFace()
+{
+    const int x = static_cast<int>(Random(static_cast<std::uint32_t>(ClientWidth())));
+    const int y = static_cast<int>(Random(static_cast<std::uint32_t>(ClientHeight())));
+    const TCard* card = deck_->Cards[Random(52)];
+    TCanvas& face = const_cast<TCard*>(card)->Canvas();
+    ImageTable->Canvas().CopyRect(Bounds(x - CardWidth / 2, y - CardHeight / 2, CardWidth, CardHeight), face,
+                                  face.ClipRect());
+}
+
+void TFormPyramid::CardMouseDown(TGraphicControl* sender, TMouseButton, TShiftState, int, int)
+{
+    ::CardMouseDown(static_cast<std::uint8_t>(sender->Tag));
+}
+
+void TFormPyramid::CardMouseUp(TGraphicControl*, TMouseButton, TShiftState, int, int) {}
+void TFormPyramid::CardMouseMove(TGraphicControl*, TShiftState, int, int) {}
+
+void TFormPyramid::MoveCard(std::uint8_t slot, int left, int top) { deck_->Cards[slot]->SetPos(left, top); }
+void TFormPyramid::BringToFront(std::uint8_t slot) { deck_->Cards[slot]->BringToFront(); }
+void TFormPyramid::ShowCard(std::uint8_t slot) { deck_->Cards[slot]->Show(); }
+void TFormPyramid::HideCard(std::uint8_t slot) { deck_->Cards[slot]->Hide(); }
+void TFormPyramid::SelectCard(std::uint8_t slot) { deck_->Cards[slot]->Select(); }
+void TFormPyramid::DeselectCard(std::uint8_t slot) { deck_->Cards[slot]->Deselect(); }
+std::uint8_t TFormPyramid::CardRank(std::uint8_t slot) { return deck_->Cards[slot]->Rank; }
+
+void TFormPyramid::FillTableTeal()
+{
+    TCanvas& table = ImageTable->Canvas();
+    table.Brush.Color = clTeal;
+    table.FillRect(table.ClipRect());
+}
+
+double TFormPyramid::Now() { return LocalNow(); }
+std::int64_t TFormPyramid::MonotonicMs() { return SteadyNowMs(); }
+void TFormPyramid::ShowMessage(const std::string& text) { ::ShowMessage(text); }

@@ -1,0 +1,127 @@
+#include "Canvas.h"
+
+#include <QtTest>
+
+namespace {
+TCanvas Filled(int w, int h, TColor colour)
+{
+    TCanvas c;
+    QImage img(w, h, QImage::Format_RGB32);
+    img.fill(ToQRgb(colour));
+    c.SetImage(img);
+    return c;
+}
+
+// A source whose every pixel is distinct, so a misplaced copy shows.
+TCanvas Gradient(int w, int h)
+{
+    TCanvas c;
+    QImage img(w, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            img.setPixel(x, y, qRgb(x, y, (x + y) & 0xFF));
+    c.SetImage(img);
+    return c;
+}
+} // namespace
+
+class TestCanvas : public QObject {
+    Q_OBJECT
+private slots:
+    void colourEncodingMatchesStoredForm()
+    {
+        QCOMPARE(RGB(32, 176, 32), TColor(2142240));
+        QCOMPARE(FromQRgb(ToQRgb(clTeal)), clTeal);
+        QCOMPARE(qGreen(ToQRgb(clTeal)), 128);
+        QCOMPARE(qRed(ToQRgb(clAqua)), 0);
+    }
+
+    // A drop centred near an edge copies what lies on the table and cuts the rest.
+    void copyIsClippedAtEveryEdge_data()
+    {
+        QTest::addColumn<int>("left");
+        QTest::addColumn<int>("top");
+        QTest::newRow("inside") << 10 << 10;
+        QTest::newRow("off left") << -30 << 5;
+        QTest::newRow("off top") << 5 << -40;
+        QTest::newRow("off right") << 90 << 10;
+        QTest::newRow("off bottom") << 10 << 70;
+        QTest::newRow("off corner") << -50 << -60;
+        QTest::newRow("wholly outside") << 500 << 500;
+    }
+    void copyIsClippedAtEveryEdge()
+    {
+        QFETCH(int, left);
+        QFETCH(int, top);
+        TCanvas table = Filled(120, 100, clWhite);
+        const TCanvas face = Gradient(72, 96);
+        TRect changed;
+        table.OnChange = [&](const TRect& r) { changed = r; };
+        table.CopyRect(Bounds(left, top, 72, 96), face, face.ClipRect());
+        int copied = 0;
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 120; ++x) {
+                const bool inside = x >= left && x < left + 72 && y >= top && y < top + 96;
+                const TColor expected = inside ? face.Pixel(x - left, y - top) : clWhite;
+                QCOMPARE(table.Pixel(x, y), expected);
+                copied += inside;
+            }
+        QCOMPARE(changed.Width() * changed.Height(), copied);
+    }
+
+    void copyFromPartOfTheSource()
+    {
+        TCanvas dest = Filled(72, 96, clWhite);
+        const TCanvas sheet = Gradient(200, 200);
+        dest.CopyRect(dest.ClipRect(), sheet, Bounds(72, 96, 72, 96));
+        QCOMPARE(dest.Pixel(0, 0), sheet.Pixel(72, 96));
+        QCOMPARE(dest.Pixel(71, 95), sheet.Pixel(143, 191));
+    }
+
+    void fillIsClipped()
+    {
+        TCanvas c = Filled(10, 10, clWhite);
+        c.Brush.Color = clTeal;
+        c.FillRect(Rect(-5, 8, 3, 20));
+        QCOMPARE(c.Pixel(0, 9), clTeal);
+        QCOMPARE(c.Pixel(2, 8), clTeal);
+        QCOMPARE(c.Pixel(3, 9), clWhite);
+        QCOMPARE(c.Pixel(0, 7), clWhite);
+    }
+
+    void invertingRectangleComplementsEveryPixelOnce()
+    {
+        TCanvas c = Gradient(72, 96);
+        const QImage before = c.Image().copy();
+        c.Pen.Mode = TPenMode::pmNot;
+        c.Rectangle(c.ClipRect());
+        for (int y = 0; y < 96; ++y)
+            for (int x = 0; x < 72; ++x)
+                QCOMPARE(c.Pixel(x, y), FromQRgb(~before.pixel(x, y)));
+        c.Rectangle(c.ClipRect());
+        QCOMPARE(c.Image(), before);
+    }
+
+    void copyPenRectangleDrawsOutlineAndFill()
+    {
+        TCanvas c = Filled(10, 10, clWhite);
+        c.Brush.Color = clAqua;
+        c.Pen.Color = clBlack;
+        c.Rectangle(Rect(2, 2, 8, 8));
+        QCOMPARE(c.Pixel(2, 2), clBlack);
+        QCOMPARE(c.Pixel(7, 5), clBlack);
+        QCOMPARE(c.Pixel(5, 5), clAqua);
+        QCOMPARE(c.Pixel(8, 8), clWhite);
+    }
+
+    void pixelOutsideIsNotAColourOfThePicture()
+    {
+        const TCanvas c = Filled(4, 4, clAqua);
+        QCOMPARE(c.Pixel(-1, 0), clBlack);
+        QCOMPARE(c.Pixel(4, 0), clBlack);
+        QCOMPARE(c.Pixel(0, 4), clBlack);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestCanvas)
+#include "test_canvas.moc"

@@ -1,0 +1,234 @@
+#include "Application.h"
+#include "Controls.h"
+#include "Form.h"
+#include "MessageBox.h"
+#include "Timer.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QtTest>
+#include <memory>
+
+namespace {
+struct MouseRecord {
+    QString kind;
+    TGraphicControl* sender;
+    int button;
+    int x, y;
+};
+
+// A shown form with two overlapping images: `low` at (10, 10), `high` at (40, 30), both 72 x 96.
+struct Table {
+    std::unique_ptr<TForm> form;
+    TImage* low;
+    TImage* high;
+    std::vector<MouseRecord> log;
+
+    Table()
+        : form(std::make_unique<TForm>("table", 300, 200, clTeal, TFontSpec{"Sans", 12, false}))
+    {
+        low = MakeImage(10, 10, 1);
+        high = MakeImage(40, 30, 2);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    }
+
+    TImage* MakeImage(int left, int top, int tag)
+    {
+        auto* image = new TImage(form->Layer());
+        image->SetBounds(left, top, 72, 96);
+        image->Tag = tag;
+        image->Show();
+        image->OnMouseDown = [this](TGraphicControl* s, TMouseButton b, TShiftState, int x, int y) {
+            log.push_back({"down", s, b, x, y});
+        };
+        image->OnMouseUp = [this](TGraphicControl* s, TMouseButton b, TShiftState, int x, int y) {
+            log.push_back({"up", s, b, x, y});
+        };
+        image->OnMouseMove = [this](TGraphicControl* s, TShiftState, int x, int y) {
+            log.push_back({"move", s, -1, x, y});
+        };
+        return image;
+    }
+    QWindow* window() const { return form->windowHandle(); }
+};
+} // namespace
+
+class TestControls : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { TTimer::SetManualTicks(false); }
+
+    void pictureIsMadeWhiteAtTheSizeOfFirstUse()
+    {
+        TForm form("f", 100, 100, clTeal, {"Sans", 12, false});
+        TImage image(form.Layer());
+        image.SetBounds(0, 0, 40, 30);
+        QVERIFY(!image.HasPicture());
+        TCanvas& canvas = image.Canvas();
+        QCOMPARE(canvas.ClipRect(), Rect(0, 0, 40, 30));
+        QCOMPARE(canvas.Pixel(39, 29), clWhite);
+        image.SetBounds(0, 0, 80, 60);
+        QCOMPARE(image.Canvas().ClipRect(), Rect(0, 0, 40, 30));
+    }
+
+    void pressGoesToTopmostVisibleControl()
+    {
+        Table t;
+        const QPoint overlap(50, 50);
+        QTest::mousePress(t.window(), Qt::LeftButton, {}, overlap);
+        QTest::mouseRelease(t.window(), Qt::LeftButton, {}, overlap);
+        QCOMPARE(t.log.front().sender, t.high);
+
+        t.log.clear();
+        t.low->BringToFront();
+        QTest::mouseClick(t.window(), Qt::LeftButton, {}, overlap);
+        QCOMPARE(t.log.front().sender, t.low);
+        QCOMPARE(t.log.front().x, 40);
+        QCOMPARE(t.log.front().y, 40);
+
+        t.log.clear();
+        t.low->Hide();
+        QTest::mouseClick(t.window(), Qt::LeftButton, {}, overlap);
+        QCOMPARE(t.log.front().sender, t.high);
+    }
+
+    void windowedControlsStayAboveRaisedImages()
+    {
+        Table t;
+        auto* button = new QPushButton("b", t.form.get());
+        button->setGeometry(0, 0, 200, 200);
+        button->show();
+        t.high->BringToFront();
+        t.low->BringToFront();
+        QCOMPARE(t.form->childAt(50, 50), button);
+    }
+
+    void pressCapturesUntilRelease()
+    {
+        Table t;
+        QTest::mousePress(t.window(), Qt::LeftButton, {}, QPoint(20, 20));
+        QTest::mouseMove(t.window(), QPoint(250, 180));
+        QTest::mouseRelease(t.window(), Qt::LeftButton, {}, QPoint(250, 180));
+        QVERIFY(t.log.size() >= 2);
+        for (const MouseRecord& r : t.log)
+            QCOMPARE(r.sender, t.low);
+        QCOMPARE(t.log.back().kind, QString("up"));
+        QCOMPARE(t.log.back().x, 240);
+    }
+
+    void buttonsAreReported_data()
+    {
+        QTest::addColumn<int>("qtButton");
+        QTest::addColumn<int>("button");
+        QTest::newRow("left") << int(Qt::LeftButton) << int(mbLeft);
+        QTest::newRow("right") << int(Qt::RightButton) << int(mbRight);
+        QTest::newRow("middle") << int(Qt::MiddleButton) << int(mbMiddle);
+    }
+    void buttonsAreReported()
+    {
+        QFETCH(int, qtButton);
+        QFETCH(int, button);
+        Table t;
+        QTest::mouseClick(t.window(), Qt::MouseButton(qtButton), {}, QPoint(20, 20));
+        QCOMPARE(t.log.front().kind, QString("down"));
+        QCOMPARE(t.log.front().button, button);
+    }
+
+    void eachPressOfADoubleClickIsAPress()
+    {
+        Table t;
+        QTest::mouseDClick(t.window(), Qt::LeftButton, {}, QPoint(20, 20));
+        const auto downs = std::count_if(t.log.begin(), t.log.end(), [](const MouseRecord& r) { return r.kind == "down"; });
+        QCOMPARE(downs, 2);
+    }
+
+    void hiddenFormResizesAtOnce()
+    {
+        TForm main("main", 10, 10, clTeal, {"Sans", 12, false});
+        TForm hidden("hidden", 100, 100, clTeal, {"Sans", 12, false});
+        int resized = 0;
+        connect(&hidden, &TForm::ClientResized, [&] { ++resized; });
+        hidden.SetClientSize(872, 677);
+        QCOMPARE(resized, 1);
+        QCOMPARE(hidden.ClientWidth(), 872);
+        QCOMPARE(hidden.Layer()->size(), QSize(872, 677));
+        QVERIFY(!hidden.isVisible());
+    }
+
+    void timerTicksThroughTheLoopAlsoBehindAModalBox()
+    {
+        TForm hidden("hidden", 100, 100, clTeal, {"Sans", 12, false});
+        TTimer timer(&hidden);
+        timer.SetInterval(1);
+        int ticks = 0;
+        timer.OnTimer = [&] { ++ticks; };
+        QTRY_VERIFY(ticks >= 2);
+
+        int ticksBehindBox = 0;
+        QTimer::singleShot(0, [&] {
+            const int start = ticks;
+            QTRY_VERIFY(ticks >= start + 3);
+            ticksBehindBox = ticks - start;
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                box->accept();
+        });
+        ShowMessage("x");
+        QVERIFY(ticksBehindBox >= 3);
+
+        timer.SetEnabled(false);
+        const int stopped = ticks;
+        QTest::qWait(3 * TTimer::ResolutionMs);
+        QCOMPARE(ticks, stopped);
+    }
+
+    void manualTicksOnly()
+    {
+        TTimer::SetManualTicks(true);
+        TTimer timer;
+        timer.SetInterval(1);
+        int ticks = 0;
+        timer.OnTimer = [&] { ++ticks; };
+        QTest::qWait(5 * TTimer::ResolutionMs);
+        QCOMPARE(ticks, 0);
+        timer.Tick();
+        QCOMPARE(ticks, 1);
+        TTimer::SetManualTicks(false);
+        QTRY_VERIFY(ticks > 1);
+    }
+
+    void messageBoxShowsCarriageReturnsAsLines()
+    {
+        QString title, text;
+        bool centred = false;
+        QTimer::singleShot(0, [&] {
+            QTRY_VERIFY(QApplication::activeModalWidget() != nullptr);
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            title = box->windowTitle();
+            text = box->text();
+            centred = box->parentWidget() == nullptr;
+            QCOMPARE(box->buttons().size(), 1);
+            box->accept();
+        });
+        ShowMessage("\r\r\r　　　おめでとう　　　\r\r\r");
+        QCOMPARE(title, QApplication::applicationName());
+        QCOMPARE(text, QString::fromUtf8("\n\n\n　　　おめでとう　　　\n\n\n"));
+        QVERIFY(centred);
+    }
+
+    void hookAnswersTheBox()
+    {
+        std::vector<std::string> seen;
+        SetMessageHook([&](const std::string& t) { seen.push_back(t); });
+        ShowMessage("one");
+        SetMessageHook(nullptr);
+        QCOMPARE(seen.size(), std::size_t(1));
+        QCOMPARE(seen[0], std::string("one"));
+    }
+};
+
+QTEST_MAIN(TestControls)
+#include "test_controls.moc"
