@@ -1,0 +1,160 @@
+#include "Canvas.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
+
+namespace {
+constexpr int SamplesPerSide = 4;
+constexpr int SampleUnits = 2 * SamplesPerSide; // sample centres sit on odd units
+constexpr int CoverageNeeded = SamplesPerSide * SamplesPerSide / 2;
+}
+
+Canvas::Canvas(int width, int height, Palette::Index ground)
+    : width(width), height(height), clip{0, 0, width, height},
+      pixels(std::size_t(width) * std::size_t(height), ground)
+{
+}
+
+void Canvas::Set(int x, int y, Palette::Index colour)
+{
+    if (clip.Contains(x, y) && x >= 0 && y >= 0 && x < width && y < height)
+        pixels[std::size_t(y) * std::size_t(width) + std::size_t(x)] = colour;
+}
+
+void Canvas::FillRect(const PixelRect& rect, Palette::Index colour)
+{
+    for (int y = rect.top; y <= rect.Bottom(); ++y)
+        for (int x = rect.left; x <= rect.Right(); ++x)
+            Set(x, y, colour);
+}
+
+void Canvas::FrameRect(const PixelRect& rect, Palette::Index colour)
+{
+    for (int x = rect.left; x <= rect.Right(); ++x) {
+        Set(x, rect.top, colour);
+        Set(x, rect.Bottom(), colour);
+    }
+    for (int y = rect.top; y <= rect.Bottom(); ++y) {
+        Set(rect.left, y, colour);
+        Set(rect.Right(), y, colour);
+    }
+}
+
+void Canvas::Line(int x0, int y0, int x1, int y1, Palette::Index colour)
+{
+    const int dx = std::abs(x1 - x0);
+    const int dy = -std::abs(y1 - y0);
+    const int stepX = x0 < x1 ? 1 : -1;
+    const int stepY = y0 < y1 ? 1 : -1;
+    int error = dx + dy;
+    for (;;) {
+        Set(x0, y0, colour);
+        if (x0 == x1 && y0 == y1)
+            return;
+        const int doubled = 2 * error;
+        if (doubled >= dy) {
+            error += dy;
+            x0 += stepX;
+        }
+        if (doubled <= dx) {
+            error += dx;
+            y0 += stepY;
+        }
+    }
+}
+
+std::vector<bool> Canvas::Rasterise(const Shape& shape, const Placement& placement, PixelRect& area) const
+{
+    const PixelRect& target = placement.target;
+    const int unitsAcross = target.width * SampleUnits;
+    const int unitsDown = target.height * SampleUnits;
+
+    // Only the pixels under the shape's bounding box need sampling.
+    FramePoint low = shape.MinCorner();
+    FramePoint high = shape.MaxCorner();
+    if (placement.turned) {
+        low = {placement.frameWidth - low.x, placement.frameHeight - low.y};
+        high = {placement.frameWidth - high.x, placement.frameHeight - high.y};
+        std::swap(low, high);
+    }
+    const int firstX = std::max(0, low.x * target.width / placement.frameWidth - 1);
+    const int lastX = std::min(target.width - 1, high.x * target.width / placement.frameWidth + 1);
+    const int firstY = std::max(0, low.y * target.height / placement.frameHeight - 1);
+    const int lastY = std::min(target.height - 1, high.y * target.height / placement.frameHeight + 1);
+    area = {target.left + firstX, target.top + firstY, std::max(0, lastX - firstX + 1), std::max(0, lastY - firstY + 1)};
+
+    std::vector<bool> mask(std::size_t(area.width) * std::size_t(area.height), false);
+    for (int py = firstY; py <= lastY; ++py) {
+        for (int px = firstX; px <= lastX; ++px) {
+            int covered = 0;
+            for (int sy = 0; sy < SamplesPerSide; ++sy) {
+                for (int sx = 0; sx < SamplesPerSide; ++sx) {
+                    int unitX = px * SampleUnits + 2 * sx + 1;
+                    int unitY = py * SampleUnits + 2 * sy + 1;
+                    // Turning the samples before scaling makes a turned shape
+                    // the exact pixel image of the upright one.
+                    if (placement.turned) {
+                        unitX = unitsAcross - unitX;
+                        unitY = unitsDown - unitY;
+                    }
+                    const int frameX = unitX * placement.frameWidth / unitsAcross;
+                    const int frameY = unitY * placement.frameHeight / unitsDown;
+                    if (shape.Contains(frameX, frameY))
+                        ++covered;
+                }
+            }
+            mask[std::size_t(py - firstY) * std::size_t(area.width) + std::size_t(px - firstX)] =
+                covered >= CoverageNeeded;
+        }
+    }
+    return mask;
+}
+
+void Canvas::FillShape(const Shape& shape, const Placement& placement, Palette::Index colour)
+{
+    PixelRect area{};
+    const std::vector<bool> mask = Rasterise(shape, placement, area);
+    for (int y = 0; y < area.height; ++y)
+        for (int x = 0; x < area.width; ++x)
+            if (mask[std::size_t(y) * std::size_t(area.width) + std::size_t(x)])
+                Set(area.left + x, area.top + y, colour);
+}
+
+void Canvas::FillShapeOutlined(const Shape& shape, const Placement& placement, Palette::Index colour,
+                               Palette::Index outline)
+{
+    PixelRect area{};
+    const std::vector<bool> mask = Rasterise(shape, placement, area);
+    auto inside = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < area.width && y < area.height
+            && mask[std::size_t(y) * std::size_t(area.width) + std::size_t(x)];
+    };
+    // The outline is every pixel outside the area that shares an edge with it.
+    for (int y = -1; y <= area.height; ++y) {
+        for (int x = -1; x <= area.width; ++x) {
+            if (inside(x, y))
+                Set(area.left + x, area.top + y, colour);
+            else if (inside(x - 1, y) || inside(x + 1, y) || inside(x, y - 1) || inside(x, y + 1))
+                Set(area.left + x, area.top + y, outline);
+        }
+    }
+}
+
+void Canvas::CopyTurned(const PixelRect& source, int pivotSumX, int pivotSumY)
+{
+    for (int y = source.top; y <= source.Bottom(); ++y)
+        for (int x = source.left; x <= source.Right(); ++x)
+            Set(pivotSumX - x, pivotSumY - y, At(x, y));
+}
+
+void Canvas::FlipHorizontally(const PixelRect& rect)
+{
+    for (int y = rect.top; y <= rect.Bottom(); ++y) {
+        for (int left = rect.left, right = rect.Right(); left < right; ++left, --right) {
+            const Palette::Index leftColour = At(left, y);
+            Set(left, y, At(right, y));
+            Set(right, y, leftColour);
+        }
+    }
+}

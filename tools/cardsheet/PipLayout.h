@@ -1,0 +1,14 @@
+#pragma once
+
+#include <vector>
+
+struct PipSpot {
+    int x; // centre pixel, cell coordinates
+    int y;
+};
+
+// The customary places of the pips on the number cards 2 to 10.
+class PipLayout {
+public:
+    static std::vector<PipSpot> For(int rank);
+};

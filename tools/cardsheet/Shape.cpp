@@ -1,0 +1,119 @@
+#include "Shape.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstdint>
+#include <utility>
+
+Shape& Shape::AddEllipse(int centreX, int centreY, int radiusX, int radiusY)
+{
+    parts.push_back({false, true, centreX, centreY, radiusX, radiusY, {}});
+    return *this;
+}
+
+Shape& Shape::CutEllipse(int centreX, int centreY, int radiusX, int radiusY)
+{
+    parts.push_back({true, true, centreX, centreY, radiusX, radiusY, {}});
+    return *this;
+}
+
+Shape& Shape::AddPolygon(std::vector<FramePoint> corners)
+{
+    parts.push_back({false, false, 0, 0, 0, 0, std::move(corners)});
+    return *this;
+}
+
+Shape& Shape::CutPolygon(std::vector<FramePoint> corners)
+{
+    parts.push_back({true, false, 0, 0, 0, 0, std::move(corners)});
+    return *this;
+}
+
+Shape& Shape::AddBar(FramePoint from, FramePoint to, int width)
+{
+    // Offset both ends sideways by half the width; the direction is snapped to
+    // the dominant axis pair so the bar needs no square root.
+    const int dx = to.x - from.x;
+    const int dy = to.y - from.y;
+    const int half = width / 2;
+    const int length = std::max(std::abs(dx), std::abs(dy));
+    if (length == 0)
+        return AddEllipse(from.x, from.y, half, half);
+    const int sideX = -dy * half / length;
+    const int sideY = dx * half / length;
+    return AddPolygon({{from.x + sideX, from.y + sideY},
+                       {to.x + sideX, to.y + sideY},
+                       {to.x - sideX, to.y - sideY},
+                       {from.x - sideX, from.y - sideY}});
+}
+
+bool Shape::PartContains(const Part& part, int x, int y)
+{
+    if (part.ellipse) {
+        const std::int64_t dx = x - part.centreX;
+        const std::int64_t dy = y - part.centreY;
+        const std::int64_t rx = part.radiusX;
+        const std::int64_t ry = part.radiusY;
+        return dx * dx * ry * ry + dy * dy * rx * rx <= rx * rx * ry * ry;
+    }
+    bool anyPositive = false;
+    bool anyNegative = false;
+    const std::size_t count = part.corners.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const FramePoint a = part.corners[i];
+        const FramePoint b = part.corners[(i + 1) % count];
+        const std::int64_t cross = std::int64_t(b.x - a.x) * (y - a.y) - std::int64_t(b.y - a.y) * (x - a.x);
+        anyPositive = anyPositive || cross > 0;
+        anyNegative = anyNegative || cross < 0;
+        if (anyPositive && anyNegative)
+            return false;
+    }
+    return true;
+}
+
+bool Shape::Contains(int x, int y) const
+{
+    for (auto part = parts.rbegin(); part != parts.rend(); ++part) {
+        if (PartContains(*part, x, y))
+            return !part->cut;
+    }
+    return false;
+}
+
+FramePoint Shape::MinCorner() const
+{
+    FramePoint result{0, 0};
+    bool first = true;
+    for (const Part& part : parts) {
+        if (part.cut)
+            continue;
+        auto take = [&](int x, int y) {
+            result = first ? FramePoint{x, y} : FramePoint{std::min(result.x, x), std::min(result.y, y)};
+            first = false;
+        };
+        if (part.ellipse)
+            take(part.centreX - part.radiusX, part.centreY - part.radiusY);
+        for (const FramePoint& corner : part.corners)
+            take(corner.x, corner.y);
+    }
+    return result;
+}
+
+FramePoint Shape::MaxCorner() const
+{
+    FramePoint result{0, 0};
+    bool first = true;
+    for (const Part& part : parts) {
+        if (part.cut)
+            continue;
+        auto take = [&](int x, int y) {
+            result = first ? FramePoint{x, y} : FramePoint{std::max(result.x, x), std::max(result.y, y)};
+            first = false;
+        };
+        if (part.ellipse)
+            take(part.centreX + part.radiusX, part.centreY + part.radiusY);
+        for (const FramePoint& corner : part.corners)
+            take(corner.x, corner.y);
+    }
+    return result;
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <vector>
+
+// A point or size in a shape's own integer frame.
+struct FramePoint {
+    int x;
+    int y;
+};
+
+// A figure made of ellipses and convex polygons in an integer frame. Parts are
+// layered: a later part decides over an earlier one, so a cut part clears what
+// lies under it and a part added after a cut fills the gap again. Integer
+// arithmetic keeps the rasterised result identical on every machine.
+class Shape {
+public:
+    Shape& AddEllipse(int centreX, int centreY, int radiusX, int radiusY);
+    Shape& CutEllipse(int centreX, int centreY, int radiusX, int radiusY);
+    Shape& AddPolygon(std::vector<FramePoint> corners);
+    Shape& CutPolygon(std::vector<FramePoint> corners);
+    // A bar of the given width (in frame units) between two points.
+    Shape& AddBar(FramePoint from, FramePoint to, int width);
+
+    bool Contains(int x, int y) const;
+    bool Empty() const { return parts.empty(); }
+    FramePoint MinCorner() const;
+    FramePoint MaxCorner() const;
+
+private:
+    struct Part {
+        bool cut;
+        bool ellipse;
+        int centreX, centreY, radiusX, radiusY;
+        std::vector<FramePoint> corners; // convex polygon, either winding
+    };
+
+    static bool PartContains(const Part& part, int x, int y);
+    std::vector<Part> parts;
+};

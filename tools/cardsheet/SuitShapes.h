@@ -1,0 +1,21 @@
+#pragma once
+
+#include "Shape.h"
+
+enum class Suit { Clubs = 0, Diamonds = 1, Hearts = 2, Spades = 3 };
+
+// The four suit signs as geometry in a square frame of FrameSize units, point
+// or stem downwards. Every sign is symmetric about the frame's vertical axis.
+class SuitShapes {
+public:
+    static constexpr int FrameSize = 1024;
+
+    static const Shape& Of(Suit suit);
+    static bool IsRed(Suit suit) { return suit == Suit::Diamonds || suit == Suit::Hearts; }
+
+private:
+    static Shape Heart();
+    static Shape Diamond();
+    static Shape Club();
+    static Shape Spade();
+};
