@@ -6,6 +6,13 @@
 
 TFormTrump* FormTrump = nullptr;
 
+// The pictures are linked in from a static library; naming their initialiser
+// keeps the linker from dropping them.
+static void LoadPictures()
+{
+    Q_INIT_RESOURCE(velmora_pictures);
+}
+
 namespace {
 constexpr int SheetWidth = 936;
 constexpr int SheetHeight = 480;
@@ -16,6 +23,7 @@ TFormTrump::TFormTrump()
     , ImageTrump(new TImage(Layer()))
 {
     ImageTrump->SetBounds(0, 0, SheetWidth, SheetHeight);
+    LoadPictures();
     QImage sheet(QStringLiteral(":/cardsheet.bmp"));
     if (sheet.isNull()) // a broken build; white faces are better than a crash
         std::fprintf(stderr, "velmora: the card sheet is missing from the program\n");

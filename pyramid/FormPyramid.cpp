@@ -95,6 +95,7 @@ TFormPyramid::TFormPyramid()
     memoPalette.setColor(QPalette::Text, QColor(0, 0, 128));
     MemoRule->setPalette(memoPalette);
     MemoRule->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    MemoRule->setTabChangesFocus(true); // Tab moves on to the buttons, as in any dialog
     MemoRule->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     MemoRule->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QStringList lines;

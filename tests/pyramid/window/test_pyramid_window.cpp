@@ -1,0 +1,404 @@
+#include "Board.h"
+#include "Deal.h"
+#include "FormPyramid.h"
+#include "FormTrump.h"
+#include "MessageBox.h"
+#include "Play.h"
+#include "Random.h"
+
+#include <QApplication>
+#include <QScrollBar>
+#include <QtTest>
+#include <memory>
+#include <random>
+
+namespace {
+// Which cards are still on the board, by slot.
+std::vector<int> CardsOnBoard()
+{
+    std::vector<int> onBoard;
+    for (int r = 1; r <= 10; ++r)
+        for (int c = 1; c <= 8; ++c)
+            if (Board[r][c] != EMPTY && (r > 7 || c <= r))
+                onBoard.push_back(Board[r][c]);
+    return onBoard;
+}
+
+// All removals possible now: a free King alone, or two free cards adding up to 13.
+std::vector<std::pair<int, int>> Moves()
+{
+    std::vector<int> free;
+    for (int s : CardsOnBoard())
+        if (IsFree(static_cast<std::uint8_t>(s)))
+            free.push_back(s);
+    std::vector<std::pair<int, int>> moves;
+    for (std::size_t i = 0; i < free.size(); ++i) {
+        if (free[i] % 13 + 1 == 13)
+            moves.push_back({free[i], -1});
+        for (std::size_t j = i + 1; j < free.size(); ++j)
+            if (free[i] % 13 + 1 + free[j] % 13 + 1 == 13)
+                moves.push_back({free[i], free[j]});
+    }
+    return moves;
+}
+} // namespace
+
+class TestPyramidWindow : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TFormTrump> trump;
+    std::unique_ptr<TFormPyramid> form;
+    std::vector<std::string> messages;
+    std::function<void()> duringMessage;
+    std::int64_t steadyMs = 0;
+
+    TCard* Sprite(int slot) const { return form->Deck()->Cards[slot]; }
+
+    // A press as a player makes it: through the window, at the card's middle.
+    void Press(int slot, Qt::MouseButton button = Qt::LeftButton)
+    {
+        const QPoint centre = Sprite(slot)->geometry().center();
+        QTest::mouseClick(form->windowHandle(), button, {}, centre);
+    }
+    void Tick() { form->Timer->Tick(); }
+
+private slots:
+    void initTestCase()
+    {
+        TTimer::SetManualTicks(true);
+        trump = std::make_unique<TFormTrump>();
+        SetMessageHook([this](const std::string& text) {
+            messages.push_back(text);
+            if (duringMessage)
+                duringMessage();
+        });
+    }
+
+    void init()
+    {
+        RandSeed = 0;
+        GameRunning = false;
+        ClickState = 0;
+        messages.clear();
+        duringMessage = nullptr;
+        form = std::make_unique<TFormPyramid>();
+        form->SteadyNowMs = [this] { return steadyMs; };
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    }
+
+    void cleanup() { form.reset(); }
+
+    void layoutAfterCreation()
+    {
+        QCOMPARE(form->ClientWidth(), 840);
+        QCOMPARE(form->ClientHeight(), 727);
+        QCOMPARE(form->ImageTable->geometry(), QRect(0, 0, 840, 680));
+        QCOMPARE(form->PanelMain->geometry(), QRect(0, 680, 840, 47));
+        QCOMPARE(form->windowTitle(), QString::fromUtf8("トランプソリテア　ピラミッド　"));
+        QCOMPARE(form->palette().color(QPalette::Window), QColor(32, 176, 32));
+
+        QCOMPARE(form->ButtonBegin->geometry(), QRect(176, 8, 128, 30));
+        QCOMPARE(form->ButtonBegin->text(), QString::fromUtf8("新しいゲーム開始"));
+        QVERIFY(form->ButtonBegin->font().bold());
+        QCOMPARE(form->ButtonRevenge->geometry(), QRect(30, 8, 128, 30));
+        QCOMPARE(form->ButtonRevenge->text(), QString::fromUtf8("同じゲーム再挑戦"));
+        QVERIFY(form->ButtonRevenge->font().bold());
+        QCOMPARE(form->ButtonRule->geometry(), QRect(541, 10, 125, 29));
+        QCOMPARE(form->ButtonRule->text(), QString::fromUtf8("ルール"));
+        QVERIFY(!form->ButtonRule->font().bold());
+        QCOMPARE(form->ButtonClose->text(), QString::fromUtf8("終了"));
+        QCOMPARE(form->PanelTime->geometry(), QRect(340, 6, 158, 32));
+        QCOMPARE(form->PanelTime->text(), QString::fromUtf8("　分　秒"));
+        QCOMPARE(form->PanelTime->font().pixelSize(), 13);
+
+        // The close button keeps its distance from the right edge and stays whole.
+        const int margin = form->PanelMain->width() - form->ButtonClose->geometry().right();
+        QVERIFY(form->ButtonClose->geometry().right() < 840);
+        form->SetClientWidth(1000);
+        QCOMPARE(form->PanelMain->width() - form->ButtonClose->geometry().right(), margin);
+        QCOMPARE(form->ImageTable->geometry(), QRect(0, 0, 1000, 680));
+    }
+
+    void rulesBoxAsOpened()
+    {
+        QPlainTextEdit* memo = form->MemoRule;
+        QCOMPARE(memo->geometry(), QRect(172, 188, 505, 321));
+        QVERIFY(memo->isVisible());
+        QCOMPARE(QApplication::focusWidget(), memo);
+        const QStringList lines = memo->toPlainText().split('\n');
+        QCOMPARE(lines.size(), 14);
+        QCOMPARE(lines[1], QString::fromUtf8("　ルール"));
+        QCOMPARE(lines[3], QString::fromUtf8("　　Ｋ１枚またはランクの和が13になる２枚を"));
+        QCOMPARE(lines[11], QString::fromUtf8("　　ふつうにトランプでやる場合は90％くらい"));
+        QCOMPARE(lines[13], QString::fromUtf8("　　これは必ずできるように作られています"));
+        QVERIFY(!memo->isReadOnly());
+        QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+        QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QCOMPARE(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QCOMPARE(memo->palette().color(QPalette::Base), QColor(255, 255, 0));
+        QCOMPARE(memo->palette().color(QPalette::Text), QColor(0, 0, 128));
+        QCOMPARE(memo->font().pixelSize(), 21);
+    }
+
+    void rulesBoxHidesAndToggles()
+    {
+        QPlainTextEdit* memo = form->MemoRule;
+        // The rules button takes the focus (the box hides), then toggles it back.
+        QTest::mouseClick(form->ButtonRule, Qt::LeftButton);
+        QVERIFY(memo->isVisible());
+        QTest::mouseClick(form->ButtonRule, Qt::LeftButton);
+        QVERIFY(!memo->isVisible());
+        QTest::mouseClick(form->ButtonRule, Qt::LeftButton);
+        QVERIFY(memo->isVisible());
+        // A click on the box hides it.
+        QTest::mouseClick(memo->viewport(), Qt::LeftButton, {}, QPoint(50, 50));
+        QVERIFY(!memo->isVisible());
+        // Losing the focus to the Tab key hides it too.
+        QTest::mouseClick(form->ButtonRule, Qt::LeftButton);
+        memo->setFocus();
+        QVERIFY(memo->isVisible());
+        QTest::keyClick(memo, Qt::Key_Tab);
+        QVERIFY(!memo->isVisible());
+    }
+
+    void newGameWhileRulesBoxHasFocusHidesItAndStarts()
+    {
+        Tick();
+        QTest::mouseClick(form->ButtonBegin, Qt::LeftButton);
+        QVERIFY(!form->MemoRule->isVisible());
+        QVERIFY(GameRunning);
+    }
+
+    void firstTickMakesDeckAndDealAndDropsOneFace()
+    {
+        QVERIFY(!form->Deck());
+        Tick();
+        QVERIFY(form->Deck());
+        QCOMPARE(int(CardsOnBoard().size()), 52);
+        QCOMPARE(std::memcmp(Board, BoardBackup, sizeof Board), 0);
+        for (int s = 0; s < 52; ++s)
+            QVERIFY(!Sprite(s)->Visible());
+        const TCanvas& table = form->ImageTable->Canvas();
+        QCOMPARE(table.ClipRect(), Rect(0, 0, 840, 680));
+        int coloured = 0;
+        for (int y = 0; y < 680; y += 2)
+            for (int x = 0; x < 840; x += 2)
+                coloured += table.Pixel(x, y) != clWhite;
+        QVERIFY(coloured > 0);
+        QVERIFY(coloured <= 36 * 48);
+        QCOMPARE(ClickState, std::uint8_t(0));
+        const TCard* first = Sprite(0);
+        Tick();
+        QCOMPARE(Sprite(0), first); // made once
+    }
+
+    void idleTickDrawsWidthHeightCardAndDropsThatFace()
+    {
+        Tick();
+        for (int round = 0; round < 20; ++round) {
+            const std::uint32_t before = RandSeed;
+            const int x = int(Random(840)), y = int(Random(727)), c = int(Random(52));
+            const std::uint32_t after = RandSeed;
+            RandSeed = before;
+            Tick();
+            QCOMPARE(RandSeed, after);
+            const TCanvas& table = form->ImageTable->Canvas();
+            const QImage face = Sprite(c)->Canvas().Image();
+            for (const QPoint& p : {QPoint(-36, -48), QPoint(35, 47), QPoint(0, 0), QPoint(-36, 47)}) {
+                const int tx = x + p.x(), ty = y + p.y();
+                if (tx >= 0 && tx < 840 && ty >= 0 && ty < 680)
+                    QCOMPARE(table.Pixel(tx, ty), FromQRgb(face.pixel(p.x() + 36, p.y() + 48)));
+            }
+        }
+    }
+
+    void gameButtonBeforeTheFirstTickMakesDeckAndDealFirst()
+    {
+        QTest::mouseClick(form->ButtonRevenge, Qt::LeftButton);
+        QVERIFY(form->Deck());
+        QVERIFY(GameRunning);
+        QCOMPARE(int(CardsLeft), 52);
+        for (int s = 0; s < 52; ++s)
+            QVERIFY(Sprite(s)->Visible());
+    }
+
+    void winningGameByPressingTheStepsInReverse()
+    {
+        Tick();
+        QTest::mouseClick(form->ButtonBegin, Qt::LeftButton);
+        const TCanvas& table = form->ImageTable->Canvas();
+        QCOMPARE(table.Pixel(0, 0), clTeal);
+        QCOMPARE(table.Pixel(839, 679), clTeal);
+        for (int s = 0; s < 52; ++s) {
+            const ScreenPos pos = CellScreenPos(CardPlace[s].Row, CardPlace[s].Col);
+            QCOMPARE(Sprite(s)->pos(), QPoint(pos.Left, pos.Top));
+            QVERIFY(Sprite(s)->Visible());
+        }
+        bool runningInBox = true;
+        bool hiddenBehindBox = false;
+        duringMessage = [&] {
+            runningInBox = GameRunning;
+            Tick(); // the idle animation goes on behind the box
+            hiddenBehindBox = true;
+            for (int s = 0; s < 52; ++s)
+                hiddenBehindBox = hiddenBehindBox && !Sprite(s)->Visible();
+        };
+        for (int i = StepCount - 1; i >= 0; --i) {
+            Press(Steps[i].Card1);
+            if (Steps[i].Card2 != EMPTY) {
+                QVERIFY(Sprite(Steps[i].Card1)->Selected);
+                Press(Steps[i].Card2, i % 2 ? Qt::RightButton : Qt::LeftButton);
+            }
+            QVERIFY(!Sprite(Steps[i].Card1)->Visible());
+        }
+        QCOMPARE(messages.size(), std::size_t(1));
+        QCOMPARE(messages[0], std::string("\r\r\r　　　おめでとう　　　\r\r\r"));
+        QVERIFY(!runningInBox);
+        QVERIFY(hiddenBehindBox);
+        QCOMPARE(int(CardsLeft), 0);
+        for (int s = 0; s < 52; ++s)
+            QVERIFY(!Sprite(s)->Selected);
+    }
+
+    void deadEndShowsTheLossBox()
+    {
+        Tick();
+        std::mt19937 pick(7);
+        for (int game = 0; game < 50 && messages.empty(); ++game) {
+            QTest::mouseClick(form->ButtonBegin, Qt::LeftButton);
+            while (GameRunning) {
+                const auto moves = Moves();
+                QVERIFY(!moves.empty()); // a game with no move left has ended
+                const auto [a, b] = moves[pick() % moves.size()];
+                Press(a);
+                if (b >= 0)
+                    Press(b);
+            }
+            if (!messages.empty() && messages.back() != "\r\r\r　　　残念でした　　　\r\r\r")
+                messages.clear(); // a lucky win: play another deal
+        }
+        QCOMPARE(messages.size(), std::size_t(1));
+        QVERIFY(Moves().empty());
+        QVERIFY(!CardsOnBoard().empty());
+        Tick();
+        for (int s = 0; s < 52; ++s)
+            QVERIFY(!Sprite(s)->Visible());
+    }
+
+    void replayRestoresTheSameDealAndStacking()
+    {
+        Tick();
+        QTest::mouseClick(form->ButtonBegin, Qt::LeftButton);
+        BoardTable deal;
+        std::memcpy(deal, Board, sizeof deal);
+        const QObjectList stacking = form->Layer()->children();
+        Press(Steps[StepCount - 1].Card1);
+        if (Steps[StepCount - 1].Card2 != EMPTY)
+            Press(Steps[StepCount - 1].Card2);
+        QVERIFY(CardsLeft < 52);
+        QTest::mouseClick(form->ButtonRevenge, Qt::LeftButton);
+        QCOMPARE(std::memcmp(deal, Board, sizeof deal), 0);
+        QCOMPARE(form->Layer()->children(), stacking);
+        QCOMPARE(int(CardsLeft), 52);
+        for (int s = 0; s < 52; ++s)
+            QVERIFY(Sprite(s)->Visible());
+    }
+
+    void replayBeforeAnyNewGamePlaysTheFirstTicksDeal()
+    {
+        Tick();
+        BoardTable first;
+        std::memcpy(first, Board, sizeof first);
+        Tick();
+        Tick();
+        QTest::mouseClick(form->ButtonRevenge, Qt::LeftButton);
+        QCOMPARE(std::memcmp(first, Board, sizeof first), 0);
+    }
+
+    void newGameAbandonsTheCurrentOne()
+    {
+        Tick();
+        QTest::mouseClick(form->ButtonBegin, Qt::LeftButton);
+        BoardTable deal;
+        std::memcpy(deal, Board, sizeof deal);
+        // Pick a first card that is not a King, then start over.
+        int picked = -1;
+        for (int c = 1; c <= 7 && picked < 0; ++c)
+            if (Board[7][c] % 13 + 1 != 13)
+                picked = Board[7][c];
+        Press(picked);
+        QCOMPARE(ClickState, std::uint8_t(2));
+        QTest::mouseClick(form->ButtonBegin, Qt::LeftButton);
+        QVERIFY(std::memcmp(deal, Board, sizeof deal) != 0);
+        QCOMPARE(ClickState, std::uint8_t(1));
+        for (int s = 0; s < 52; ++s) {
+            QVERIFY(!Sprite(s)->Selected);
+            QVERIFY(Sprite(s)->Visible());
+        }
+    }
+
+    void clockShowsMinutesAndSeconds_data()
+    {
+        QTest::addColumn<qint64>("elapsedMs");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("start") << 0LL << QString::fromUtf8("  0分 0秒");
+        QTest::newRow("59 s") << 59999LL << QString::fromUtf8("  0分59秒");
+        QTest::newRow("61 min 5 s") << 3665000LL << QString::fromUtf8("  1分 5秒");
+        QTest::newRow("59 min 59 s") << 3599000LL << QString::fromUtf8(" 59分59秒");
+    }
+    void clockShowsMinutesAndSeconds()
+    {
+        QFETCH(qint64, elapsedMs);
+        QFETCH(QString, text);
+        steadyMs = 1000000;
+        Tick();
+        QTest::mouseClick(form->ButtonBegin, Qt::LeftButton);
+        steadyMs += elapsedMs;
+        const std::uint32_t seed = RandSeed;
+        Tick();
+        QCOMPARE(form->PanelTime->text(), text);
+        QCOMPARE(RandSeed, seed); // a clock tick draws nothing
+    }
+
+    void clockIgnoresTheWallClock()
+    {
+        Tick();
+        double wall = 46000.5;
+        form->LocalNow = [&] { return wall; };
+        QTest::mouseClick(form->ButtonBegin, Qt::LeftButton);
+        wall -= 1.0 / 24; // the wall clock goes back an hour
+        steadyMs += 5000;
+        Tick();
+        QCOMPARE(form->PanelTime->text(), QString::fromUtf8("  0分 5秒"));
+    }
+
+    void clockKeepsItsLastTimeAfterAGame()
+    {
+        Tick();
+        QTest::mouseClick(form->ButtonBegin, Qt::LeftButton);
+        steadyMs += 42000;
+        Tick();
+        for (int i = StepCount - 1; i >= 0; --i) {
+            Press(Steps[i].Card1);
+            if (Steps[i].Card2 != EMPTY)
+                Press(Steps[i].Card2);
+        }
+        steadyMs += 60000;
+        Tick();
+        Tick();
+        QCOMPARE(form->PanelTime->text(), QString::fromUtf8("  0分42秒"));
+    }
+
+    void noPressReachesPlayBetweenGames()
+    {
+        Tick();
+        // Before the first game: every sprite hidden, and a press on one changes nothing.
+        Sprite(Board[7][1])->Show();
+        Press(Board[7][1]);
+        QCOMPARE(ClickState, std::uint8_t(0));
+        QCOMPARE(int(CardsOnBoard().size()), 52);
+    }
+};
+
+QTEST_MAIN(TestPyramidWindow)
+#include "test_pyramid_window.moc"
