@@ -1,0 +1,259 @@
+#include "FormSimon.h"
+#include "Application.h"
+#include "Card.h"
+#include "Fonts.h"
+#include "MessageBox.h"
+#include "Random.h"
+
+TFormSimon* FormSimon = nullptr;
+
+// The game keeps its own copies of the sprite size and the table colours so
+// that it needs no Qt; they must agree with the platform's.
+static_assert(SpriteWidth == CardWidth && SpriteHeight == CardHeight);
+static_assert(TableColor == clTeal && BaseColor == clAqua);
+
+namespace {
+
+constexpr int DesignClientWidth = 872;
+constexpr int DesignClientHeight = 677;
+constexpr int PanelHeight = 41;
+constexpr int ButtonWidth = 75;
+constexpr int ButtonHeight = 25;
+constexpr int ButtonTop = 14;
+constexpr int ButtonStartLeft = 15;
+constexpr int ButtonNewLeft = 113;
+constexpr int ButtonGiveUpLeft = 214;
+constexpr int ButtonCloseTop = 11;
+// The close button is anchored to the panel's right edge: designed at left
+// 786 in an 872-pixel panel, it keeps that distance from the right.
+constexpr int ButtonCloseRightGap = DesignClientWidth - 786;
+constexpr unsigned TimerInterval = 1;  // ms; ticks as often as the platform allows
+
+QPushButton* MakeButton(QWidget* parent, const char* caption, int left, int top)
+{
+    auto* button = new QPushButton(QString::fromUtf8(caption), parent);
+    button->setGeometry(left, top, ButtonWidth, ButtonHeight);
+    return button;
+}
+
+}  // namespace
+
+TFormSimon::TFormSimon()
+    : TForm(QString::fromUtf8("トランプソリテア　シンプルサイモン　"), DesignClientWidth, DesignClientHeight, clBtnFace,
+            {QString::fromUtf8(MsPGothic), 12, false})
+    , PanelMain(new QFrame(this))
+    , ButtonClose(MakeButton(PanelMain, "終了", DesignClientWidth - ButtonCloseRightGap, ButtonCloseTop))
+    , ImageTable(new TImage(Layer()))
+    , TimerStart(new TTimer(this))
+    , ButtonStart(MakeButton(PanelMain, "開始", ButtonStartLeft, ButtonTop))
+    , ButtonNew(MakeButton(PanelMain, "新しいゲーム", ButtonNewLeft, ButtonTop))
+    , ButtonGiveUp(MakeButton(PanelMain, "ギブアップ", ButtonGiveUpLeft, ButtonTop))
+    , game_(*this)
+{
+    PanelMain->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    PanelMain->setAutoFillBackground(true);
+    setTabOrder(ButtonClose, ButtonStart);
+    setTabOrder(ButtonStart, ButtonNew);
+    setTabOrder(ButtonNew, ButtonGiveUp);
+
+    SetClientSize(DesignClientWidth, DesignClientHeight);
+    LayOut();
+    connect(this, &TForm::ClientResized, this, &TFormSimon::LayOut);
+
+    ImageTable->OnMouseDown = [this](TGraphicControl* sender, TMouseButton button, TShiftState shift, int x, int y) {
+        ImageTableMouseDown(sender, button, shift, x, y);
+    };
+    connect(ButtonStart, &QPushButton::clicked, this, &TFormSimon::ButtonStartClick);
+    connect(ButtonNew, &QPushButton::clicked, this, &TFormSimon::ButtonNewClick);
+    connect(ButtonGiveUp, &QPushButton::clicked, this, &TFormSimon::ButtonGiveUpClick);
+    connect(ButtonClose, &QPushButton::clicked, this, &TFormSimon::ButtonCloseClick);
+
+    TimerStart->SetInterval(TimerInterval);
+    TimerStart->OnTimer = [this] { TimerStartTimer(); };
+
+    if (!FormSimon)
+        FormSimon = this;
+}
+
+TFormSimon::~TFormSimon()
+{
+    if (FormSimon == this)
+        FormSimon = nullptr;
+}
+
+void TFormSimon::LayOut()
+{
+    const int tableHeight = std::max(ClientHeight() - PanelHeight, 0);
+    ImageTable->SetBounds(0, 0, ClientWidth(), tableHeight);
+    PanelMain->setGeometry(0, tableHeight, ClientWidth(), PanelHeight);
+    ButtonClose->move(ClientWidth() - ButtonCloseRightGap, ButtonCloseTop);
+}
+
+void TFormSimon::MakeDeck()
+{
+    if (deck_)
+        return;
+    deck_ = std::make_unique<TTrump>();
+    deck_->CreateCards(this);
+    deck_->SetMouseEvents(
+        [this](TGraphicControl* sender, TMouseButton button, TShiftState shift, int x, int y) {
+            CardMouseDown(sender, button, shift, x, y);
+        },
+        [this](TGraphicControl* sender, TMouseButton button, TShiftState shift, int x, int y) {
+            CardMouseUp(sender, button, shift, x, y);
+        },
+        [this](TGraphicControl* sender, TShiftState shift, int x, int y) { CardMouseMove(sender, shift, x, y); });
+}
+
+void TFormSimon::TimerStartTimer()
+{
+    MakeDeck();
+    deck_->HideAll();
+    // Card first, then the point: the order of the draws from the shared generator matters.
+    const std::uint32_t c = Random(SlotCount);
+    const int x = static_cast<int>(Random(static_cast<std::uint32_t>(ClientWidth())));
+    const int y = static_cast<int>(Random(static_cast<std::uint32_t>(ClientHeight())));
+    TCanvas& picture = deck_->Cards[c]->Canvas();
+    ImageTable->Canvas().CopyRect(Bounds(x - CardWidth / 2, y - CardHeight / 2, CardWidth, CardHeight), picture,
+                                  picture.ClipRect());
+}
+
+void TFormSimon::BeginPlay()
+{
+    // Ticks make the deck as soon as the event loop runs; a click that somehow
+    // comes first gets the same deck made on the spot.
+    MakeDeck();
+    game_.BeginPlay();
+}
+
+void TFormSimon::ButtonStartClick()
+{
+    if (game_.Falling())
+        return;
+    BeginPlay();
+}
+
+void TFormSimon::ButtonNewClick()
+{
+    if (game_.Falling())
+        return;
+    MakeDeck();
+    deck_->Shuffle();
+    BeginPlay();
+}
+
+void TFormSimon::ButtonGiveUpClick()
+{
+    if (game_.Falling())
+        return;
+    game_.ShowResult(false);
+}
+
+void TFormSimon::ButtonCloseClick()
+{
+    Close();
+}
+
+void TFormSimon::CardMouseDown(TGraphicControl* sender, TMouseButton button, TShiftState, int x, int y)
+{
+    game_.CardMouseDown(static_cast<std::uint8_t>(sender->Tag), button == mbLeft, x, y);
+}
+
+void TFormSimon::CardMouseUp(TGraphicControl* sender, TMouseButton button, TShiftState, int x, int y)
+{
+    game_.CardMouseUp(static_cast<std::uint8_t>(sender->Tag), button == mbLeft, x, y);
+}
+
+void TFormSimon::CardMouseMove(TGraphicControl* sender, TShiftState, int x, int y)
+{
+    game_.CardMouseMove(static_cast<std::uint8_t>(sender->Tag), x, y);
+}
+
+void TFormSimon::ImageTableMouseDown(TGraphicControl*, TMouseButton, TShiftState, int x, int y)
+{
+    game_.ImageTableMouseDown(x, y);
+}
+
+CardFace TFormSimon::Face(std::uint8_t slot)
+{
+    return {deck_->Cards[slot]->Suit, deck_->Cards[slot]->Rank};
+}
+
+int TFormSimon::CardLeft(std::uint8_t slot)
+{
+    return deck_->Cards[slot]->Left();
+}
+
+int TFormSimon::CardTop(std::uint8_t slot)
+{
+    return deck_->Cards[slot]->Top();
+}
+
+void TFormSimon::MoveCard(std::uint8_t slot, int left, int top)
+{
+    deck_->Cards[slot]->SetPos(left, top);
+}
+
+void TFormSimon::ShowCard(std::uint8_t slot)
+{
+    deck_->Cards[slot]->Show();
+}
+
+void TFormSimon::HideCard(std::uint8_t slot)
+{
+    deck_->Cards[slot]->Hide();
+}
+
+void TFormSimon::BringToFront(std::uint8_t slot)
+{
+    deck_->Cards[slot]->BringToFront();
+}
+
+void TFormSimon::SelectCard(std::uint8_t slot)
+{
+    deck_->Cards[slot]->Select();
+}
+
+void TFormSimon::DeselectCard(std::uint8_t slot)
+{
+    deck_->Cards[slot]->Deselect();
+}
+
+void TFormSimon::FillTable(std::uint32_t color)
+{
+    TCanvas& canvas = ImageTable->Canvas();
+    canvas.Brush.Color = color;
+    canvas.FillRect(canvas.ClipRect());
+}
+
+void TFormSimon::FillTableRect(int left, int top, int width, int height, std::uint32_t color)
+{
+    TCanvas& canvas = ImageTable->Canvas();
+    canvas.Brush.Color = color;
+    canvas.FillRect(Bounds(left, top, width, height));
+}
+
+std::uint32_t TFormSimon::TablePixel(int x, int y)
+{
+    return ImageTable->Canvas().Pixel(x, y);
+}
+
+int TFormSimon::TableHeight()
+{
+    return ImageTable->Height();
+}
+
+void TFormSimon::SetTimerEnabled(bool enabled)
+{
+    TimerStart->SetEnabled(enabled);
+}
+
+void TFormSimon::ShowMessage(const std::string& text)
+{
+    ::ShowMessage(text);
+}
+
+void TFormSimon::ProcessMessages()
+{
+    ::ProcessMessages();
+}

@@ -1,0 +1,72 @@
+#pragma once
+#include "Controls.h"
+#include "Form.h"
+#include "SimonGame.h"
+#include "SimonView.h"
+#include "Timer.h"
+#include "Trump.h"
+
+#include <QFrame>
+#include <QPushButton>
+#include <memory>
+
+// The Simple Simon window: the table with its ten columns, a bar of four
+// buttons, and a timer that drops random card pictures on the table whenever
+// no game is being played. The program keeps it hidden; it plays all the same.
+class TFormSimon : public TForm, private SimonView {
+    Q_OBJECT
+public:
+    TFormSimon();
+    ~TFormSimon() override;
+
+    QFrame* PanelMain;
+    QPushButton* ButtonClose;
+    TImage* ImageTable;
+    TTimer* TimerStart;
+    QPushButton* ButtonStart;
+    QPushButton* ButtonNew;
+    QPushButton* ButtonGiveUp;
+
+    void ButtonStartClick();
+    void ButtonNewClick();
+    void ButtonGiveUpClick();
+    void ButtonCloseClick();
+    void TimerStartTimer();
+    void CardMouseDown(TGraphicControl* sender, TMouseButton button, TShiftState shift, int x, int y);
+    void CardMouseUp(TGraphicControl* sender, TMouseButton button, TShiftState shift, int x, int y);
+    void CardMouseMove(TGraphicControl* sender, TShiftState shift, int x, int y);
+    void ImageTableMouseDown(TGraphicControl* sender, TMouseButton button, TShiftState shift, int x, int y);
+
+    void BeginPlay();
+
+    // For tests: the deck (null before the first tick) and the tableau.
+    const TTrump* Deck() const { return deck_.get(); }
+    const SimonGame& Game() const { return game_; }
+
+private:
+    void MakeDeck();
+    void LayOut();
+
+    // SimonView: what the game does to the sprites, the table and the timer.
+    CardFace Face(std::uint8_t slot) override;
+    int CardLeft(std::uint8_t slot) override;
+    int CardTop(std::uint8_t slot) override;
+    void MoveCard(std::uint8_t slot, int left, int top) override;
+    void ShowCard(std::uint8_t slot) override;
+    void HideCard(std::uint8_t slot) override;
+    void BringToFront(std::uint8_t slot) override;
+    void SelectCard(std::uint8_t slot) override;
+    void DeselectCard(std::uint8_t slot) override;
+    void FillTable(std::uint32_t color) override;
+    void FillTableRect(int left, int top, int width, int height, std::uint32_t color) override;
+    std::uint32_t TablePixel(int x, int y) override;
+    int TableHeight() override;
+    void SetTimerEnabled(bool enabled) override;
+    void ShowMessage(const std::string& text) override;
+    void ProcessMessages() override;
+
+    std::unique_ptr<TTrump> deck_;
+    SimonGame game_;
+};
+
+extern TFormSimon* FormSimon;

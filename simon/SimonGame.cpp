@@ -1,0 +1,226 @@
+#include "SimonGame.h"
+
+namespace {
+
+// Passes of the deal: pass p gives one card to each of the columns p..10.
+constexpr int DealPasses = 8;
+
+}  // namespace
+
+bool SimonGame::OnTable(std::uint8_t slot) const
+{
+    const Location at = CardLocation[slot];
+    return at.Column >= 1 && at.Column <= ColumnCount && at.Depth >= 1
+        && at.Depth <= ColumnLength[at.Column] && Columns[at.Column][at.Depth] == slot;
+}
+
+void SimonGame::LayOut(std::uint8_t slot)
+{
+    const Location at = CardLocation[slot];
+    view_.MoveCard(slot, ColumnLeft(at.Column), DepthTop(at.Depth));
+}
+
+void SimonGame::PutCard(int column, std::uint8_t slot)
+{
+    const int depth = ++ColumnLength[column];
+    Columns[column][depth] = slot;
+    CardLocation[slot] = {static_cast<std::uint8_t>(column), static_cast<std::uint8_t>(depth)};
+    LayOut(slot);
+    view_.ShowCard(slot);
+}
+
+void SimonGame::DealColumns()
+{
+    for (int column = 1; column <= ColumnCount; ++column)
+        ColumnLength[column] = 0;
+    int slot = 0;
+    for (int pass = 1; pass <= DealPasses; ++pass)
+        for (int column = pass; column <= ColumnCount && slot < SlotCount; ++column)
+            PutCard(column, static_cast<std::uint8_t>(slot++));
+}
+
+void SimonGame::DrawTable()
+{
+    view_.FillTable(TableColor);
+    for (int column = 1; column <= ColumnCount; ++column)
+        view_.FillTableRect(ColumnLeft(column), BaseTop, SpriteWidth, SpriteHeight, BaseColor);
+    // Raising each card after the one before it stacks every column front to back.
+    for (int column = 1; column <= ColumnCount; ++column)
+        for (int depth = 1; depth <= ColumnLength[column]; ++depth) {
+            const std::uint8_t slot = Columns[column][depth];
+            view_.ShowCard(slot);
+            view_.DeselectCard(slot);
+            LayOut(slot);
+            view_.BringToFront(slot);
+        }
+}
+
+void SimonGame::BeginPlay()
+{
+    DealColumns();
+    DrawTable();
+    Dragging = false;
+    SuitsLeft = SuitCount;
+    view_.SetTimerEnabled(false);  // the dealt cards stay in view
+}
+
+void SimonGame::ShowResult(bool won)
+{
+    view_.SetTimerEnabled(true);
+    view_.ShowMessage(won ? WinMessage : LossMessage);
+}
+
+void SimonGame::SelectRun(std::uint8_t slot)
+{
+    if (!OnTable(slot)) {
+        Dragging = false;
+        return;
+    }
+    const auto [column, first] = CardLocation[slot];
+    int depth = first;
+    while (depth < ColumnLength[column]
+           && FollowsInRun(view_.Face(Columns[column][depth]), view_.Face(Columns[column][depth + 1])))
+        ++depth;
+    Dragging = depth == ColumnLength[column];
+    if (!Dragging)
+        return;
+    GrabbedCard = slot;
+    for (depth = first; depth <= ColumnLength[column]; ++depth) {
+        view_.SelectCard(Columns[column][depth]);
+        view_.BringToFront(Columns[column][depth]);
+    }
+}
+
+void SimonGame::DeselectRun()
+{
+    // After a removal GrabbedCard names the fallen King, which lies in no column any more.
+    if (OnTable(GrabbedCard)) {
+        const auto [column, first] = CardLocation[GrabbedCard];
+        for (int depth = first; depth <= ColumnLength[column]; ++depth)
+            view_.DeselectCard(Columns[column][depth]);
+    }
+    Dragging = false;
+}
+
+bool SimonGame::CanDrop(int column)
+{
+    const int length = ColumnLength[column];
+    const std::uint8_t lastRank = length > 0 ? view_.Face(Columns[column][length]).Rank : 0;
+    return ColumnTakes(length, lastRank, view_.Face(GrabbedCard).Rank);
+}
+
+void SimonGame::MoveRun(int column)
+{
+    if (!OnTable(GrabbedCard))
+        return;
+    const auto [source, first] = CardLocation[GrabbedCard];
+    // Appending a column's cards to itself would read the cards it is writing.
+    if (source == column)
+        return;
+    const int count = ColumnLength[source] - first + 1;
+    for (int i = 0; i < count; ++i) {
+        PutCard(column, Columns[source][first + i]);
+        --ColumnLength[source];
+    }
+    CheckCompleteSuit(column);
+}
+
+void SimonGame::ReturnRun()
+{
+    if (!OnTable(GrabbedCard))
+        return;
+    const auto [column, first] = CardLocation[GrabbedCard];
+    for (int depth = first; depth <= ColumnLength[column]; ++depth)
+        LayOut(Columns[column][depth]);
+}
+
+void SimonGame::CheckCompleteSuit(int column)
+{
+    const int length = ColumnLength[column];
+    if (length < SuitSize)
+        return;
+    // The faces decide; SelectRun then takes the suit as the run it raises and drops.
+    CardFace tail[SuitSize];
+    for (int i = 0; i < SuitSize; ++i)
+        tail[i] = view_.Face(Columns[column][length - SuitSize + 1 + i]);
+    if (!EndsWithCompleteSuit(tail))
+        return;
+    SelectRun(Columns[column][length - SuitSize + 1]);
+    RemoveSuit(column);
+}
+
+void SimonGame::RemoveSuit(int column)
+{
+    struct FallGuard {
+        bool& flag;
+        explicit FallGuard(bool& f) : flag(f) { flag = true; }
+        ~FallGuard() { flag = false; }
+    };
+    {
+        FallGuard guard(falling_);
+        DeselectRun();
+        // The Ace falls first and the King last; each card drops one pixel per
+        // pass through the event loop until its bottom reaches the table's.
+        for (int i = 0; i < SuitSize; ++i) {
+            const std::uint8_t slot = Columns[column][ColumnLength[column]];
+            do {
+                view_.MoveCard(slot, view_.CardLeft(slot), view_.CardTop(slot) + 1);
+                view_.ProcessMessages();
+            } while (view_.CardTop(slot) + SpriteHeight < view_.TableHeight());
+            view_.HideCard(slot);
+            --ColumnLength[column];
+        }
+    }
+    --SuitsLeft;
+    if (SuitsLeft == 0)
+        ShowResult(true);
+}
+
+void SimonGame::CardMouseDown(std::uint8_t slot, bool leftButton, int x, int y)
+{
+    if (falling_ || Dragging || !leftButton)
+        return;
+    SelectRun(slot);
+    DownX = x;
+    DownY = y;
+}
+
+void SimonGame::CardMouseMove(std::uint8_t slot, int x, int y)
+{
+    // Only the pressed card drags: with the pointer captured it is the one that reports the moves.
+    if (falling_ || !Dragging || slot != GrabbedCard)
+        return;
+    const auto [column, first] = CardLocation[slot];
+    const int dx = x - DownX, dy = y - DownY;
+    for (int depth = first; depth <= ColumnLength[column]; ++depth) {
+        const std::uint8_t card = Columns[column][depth];
+        view_.MoveCard(card, view_.CardLeft(card) + dx, view_.CardTop(card) + dy);
+    }
+}
+
+void SimonGame::CardMouseUp(std::uint8_t slot, bool leftButton, int, int)
+{
+    if (falling_ || !Dragging || !leftButton)
+        return;
+    // A left edge beyond the ten strips names no column: the run goes back.
+    const int target = ColumnAtLeftEdge(view_.CardLeft(slot));
+    if (target != 0 && CanDrop(target))
+        MoveRun(target);
+    else
+        ReturnRun();
+    DeselectRun();
+}
+
+void SimonGame::ImageTableMouseDown(int x, int y)
+{
+    if (falling_ || !Dragging)
+        return;
+    if (view_.TablePixel(x, y) != BaseColor)
+        return;
+    // Only an uncovered base takes the run, which in play is an empty column:
+    // faces stamped by the idle animation can show the base colour anywhere.
+    const int column = ColumnAtBaseX(x);
+    if (column == 0 || ColumnLength[column] != 0)
+        return;
+    MoveRun(column);
+}

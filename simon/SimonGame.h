@@ -1,0 +1,74 @@
+#pragma once
+#include "SimonRules.h"
+#include "SimonView.h"
+
+#include <cstdint>
+#include <string>
+
+// The texts of the end-of-game box.
+inline const std::string WinMessage = "\r\r\r　　　おめでとう　　　\r\r\r";
+inline const std::string LossMessage = "\r\r\r　　　残念でした　　　\r\r\r";
+
+// The Simple Simon tableau and its moves. Cards are named by slot (0..51), the
+// index of a sprite in the window's deck; which face a slot shows is the
+// view's business. Columns and depths count from 1, as on the table.
+class SimonGame {
+public:
+    struct Location {
+        std::uint8_t Column = 0;
+        std::uint8_t Depth = 0;
+    };
+
+    explicit SimonGame(SimonView& view) : view_(view) {}
+
+    // Columns[c][d], d = 1..ColumnLength[c]: the slot at depth d of column c,
+    // depth 1 farthest back. Row 0 and depth 0 are never used; entries past a
+    // column's length are stale.
+    std::uint8_t Columns[ColumnCount + 1][MaxDepth + 1]{};
+    std::uint8_t ColumnLength[ColumnCount + 1]{};
+    // Where each slot lies. Only PutCard writes it: a card that left the table
+    // with its suit keeps its last entry.
+    Location CardLocation[SlotCount]{};
+
+    bool Dragging = false;            // a run is selected, highlighted and follows the pointer
+    std::uint8_t GrabbedCard = 0;     // first card of the last selected run
+    std::uint8_t SuitsLeft = 0;       // suits not yet removed in this game
+    std::int32_t DownX = 0, DownY = 0;  // last left press on a card, in its own coordinates
+
+    // True while a completed suit is falling: the event loop runs inside the
+    // fall, and every input that could change the tableau waits it out.
+    bool Falling() const { return falling_; }
+
+    // Tableau.
+    void PutCard(int column, std::uint8_t slot);
+    void DealColumns();
+    void DrawTable();
+
+    // A game: a fresh deal, drawn, with the idle animation stopped.
+    void BeginPlay();
+    void ShowResult(bool won);
+
+    // Moves.
+    void SelectRun(std::uint8_t slot);
+    void DeselectRun();
+    bool CanDrop(int column);
+    void MoveRun(int column);
+    void ReturnRun();
+    void CheckCompleteSuit(int column);
+    void RemoveSuit(int column);
+
+    // Input: the card handlers get the pressed sprite's slot and the point in
+    // its own coordinates; the table handler reacts to any button.
+    void CardMouseDown(std::uint8_t slot, bool leftButton, int x, int y);
+    void CardMouseMove(std::uint8_t slot, int x, int y);
+    void CardMouseUp(std::uint8_t slot, bool leftButton, int x, int y);
+    void ImageTableMouseDown(int x, int y);
+
+    // Whether the slot lies in a column at the depth CardLocation gives.
+    bool OnTable(std::uint8_t slot) const;
+
+private:
+    void LayOut(std::uint8_t slot);
+    SimonView& view_;
+    bool falling_ = false;
+};

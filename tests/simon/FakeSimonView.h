@@ -1,0 +1,105 @@
+#pragma once
+#include "SimonView.h"
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+// A window without a window: keeps what the game did to the sprites and the
+// table so tests can look at it, and lets a test act inside the event loop
+// passes of a fall (OnProcessMessages).
+class FakeSimonView : public SimonView {
+public:
+    struct Sprite {
+        CardFace Face;
+        int Left = 0, Top = 0;
+        bool Visible = false, Selected = false;
+        int Z = 0;  // stacking: higher lies above
+    };
+    struct Fill {
+        int Left, Top, Width, Height;
+        std::uint32_t Color;
+    };
+
+    std::array<Sprite, SlotCount> Sprites{};
+    std::vector<Fill> Fills;
+    std::vector<std::uint8_t> HiddenOrder;   // every HideCard, in order
+    std::vector<std::string> Messages;
+    bool TimerEnabled = true;
+    int TableWidth = 872, TableHeight_ = 636;
+    int ProcessCount = 0;
+    std::function<void()> OnProcessMessages;
+
+    FakeSimonView()
+    {
+        for (int s = 0; s < SlotCount; ++s)
+            Sprites[s].Face = {static_cast<std::uint8_t>(s / 13), static_cast<std::uint8_t>(s % 13 + 1)};
+    }
+
+    CardFace Face(std::uint8_t slot) override { return Sprites[slot].Face; }
+    int CardLeft(std::uint8_t slot) override { return Sprites[slot].Left; }
+    int CardTop(std::uint8_t slot) override { return Sprites[slot].Top; }
+    void MoveCard(std::uint8_t slot, int left, int top) override
+    {
+        Sprites[slot].Left = left;
+        Sprites[slot].Top = top;
+    }
+    void ShowCard(std::uint8_t slot) override { Sprites[slot].Visible = true; }
+    void HideCard(std::uint8_t slot) override
+    {
+        Sprites[slot].Visible = false;
+        HiddenOrder.push_back(slot);
+    }
+    void BringToFront(std::uint8_t slot) override { Sprites[slot].Z = ++topZ_; }
+    void SelectCard(std::uint8_t slot) override { Sprites[slot].Selected = true; }
+    void DeselectCard(std::uint8_t slot) override { Sprites[slot].Selected = false; }
+
+    void FillTable(std::uint32_t color) override { Fills.push_back({0, 0, TableWidth, TableHeight_, color}); }
+    void FillTableRect(int left, int top, int width, int height, std::uint32_t color) override
+    {
+        Fills.push_back({left, top, width, height, color});
+    }
+    std::uint32_t TablePixel(int x, int y) override
+    {
+        if (x < 0 || y < 0 || x >= TableWidth || y >= TableHeight_)
+            return 0;  // black outside the bitmap
+        for (auto it = Fills.rbegin(); it != Fills.rend(); ++it)
+            if (x >= it->Left && x < it->Left + it->Width && y >= it->Top && y < it->Top + it->Height)
+                return it->Color;
+        return 0xFFFFFF;  // a new bitmap is white
+    }
+    int TableHeight() override { return TableHeight_; }
+
+    void SetTimerEnabled(bool enabled) override { TimerEnabled = enabled; }
+    void ShowMessage(const std::string& text) override { Messages.push_back(text); }
+    void ProcessMessages() override
+    {
+        ++ProcessCount;
+        if (OnProcessMessages)
+            OnProcessMessages();
+    }
+
+    // What the idle animation's tick does to the sprites.
+    void HideAll()
+    {
+        for (auto& sprite : Sprites)
+            sprite.Visible = false;
+    }
+
+    // The topmost visible sprite under a client point, or -1: where a real press would go.
+    int SpriteAt(int x, int y) const
+    {
+        int found = -1;
+        for (int s = 0; s < SlotCount; ++s) {
+            const Sprite& sp = Sprites[s];
+            if (sp.Visible && x >= sp.Left && x < sp.Left + SpriteWidth && y >= sp.Top
+                && y < sp.Top + SpriteHeight && (found < 0 || sp.Z > Sprites[found].Z))
+                found = s;
+        }
+        return found;
+    }
+
+private:
+    int topZ_ = 0;
+};

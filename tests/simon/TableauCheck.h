@@ -1,0 +1,22 @@
+#pragma once
+#include "SimonGame.h"
+
+#include <functional>
+#include <string>
+
+// The tableau's invariant between events. Returns "" when it holds, otherwise
+// what is wrong, so a failing test says which slot or column broke it.
+//  - every slot lies in at most one column, and CardLocation agrees with Columns;
+//  - the slots in no column are exactly whole suits, one per suit removed;
+//  - the column lengths add up to 52 less 13 per removed suit.
+// Before the first deal the table is empty and SuitsLeft 0, which also holds.
+std::string CheckTableau(const SimonGame& game, const std::function<CardFace(std::uint8_t)>& face);
+
+// The highlight follows the drag: while a run is selected exactly its cards
+// are highlighted, otherwise none is. selected(slot) reads the sprite.
+std::string CheckHighlight(const SimonGame& game, const std::function<bool(std::uint8_t)>& selected);
+
+// Text forms for expectations: "CA", "D10", "SK"; a column as its faces from
+// depth 1, separated by spaces.
+std::string FaceName(CardFace face);
+std::string ColumnText(const SimonGame& game, const std::function<CardFace(std::uint8_t)>& face, int column);
