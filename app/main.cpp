@@ -42,6 +42,9 @@ int main(int argc, char* argv[])
     auto* simon = new TFormSimon;
 
     pyramid->show();
+    // The new window takes the keyboard, as a desktop would give it, so the
+    // rules box holds the focus from the start (also with no window manager).
+    pyramid->activateWindow();
     const int status = QApplication::exec();
 
     delete simon;

@@ -8,6 +8,8 @@
 #include "Random.h"
 
 #include <QEvent>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <chrono>
 
 TFormPyramid* FormPyramid = nullptr;
@@ -35,6 +37,21 @@ const char* const RuleLines[] = {
     "",
     "　　これは必ずできるように作られています",
 };
+
+// The rules box's font is 21 pixels high and its lines stand 21 pixels apart,
+// so that all 14 lines fit in the box with no scroll bar.
+constexpr int RuleFontHeight = 21;
+constexpr int RuleLineHeight = 21;
+
+void SetLineHeight(QTextEdit* edit, int pixels)
+{
+    QTextCursor cursor(edit->document());
+    cursor.select(QTextCursor::Document);
+    QTextBlockFormat format;
+    format.setLineHeight(pixels, QTextBlockFormat::FixedHeight);
+    cursor.mergeBlockFormat(format);
+    edit->document()->setDocumentMargin(2);
+}
 
 TFontSpec Gothic(int height, bool bold = false)
 {
@@ -87,14 +104,15 @@ TFormPyramid::TFormPyramid()
     ImageTable = new TImage(Layer());
     ButtonClose = MakeButton(PanelMain, "終了", 693, 8, 128, 30, Gothic(12));
 
-    MemoRule = new QPlainTextEdit(this);
+    MemoRule = new QTextEdit(this);
+    MemoRule->setAcceptRichText(false);
     MemoRule->setGeometry(172, 188, 505, 321);
-    MemoRule->setFont(MakeFont(Gothic(21)));
+    MemoRule->setFont(MakeFont(Gothic(RuleFontHeight)));
     QPalette memoPalette = MemoRule->palette();
     memoPalette.setColor(QPalette::Base, QColor(255, 255, 0));
     memoPalette.setColor(QPalette::Text, QColor(0, 0, 128));
     MemoRule->setPalette(memoPalette);
-    MemoRule->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    MemoRule->setLineWrapMode(QTextEdit::WidgetWidth);
     MemoRule->setTabChangesFocus(true); // Tab moves on to the buttons, as in any dialog
     MemoRule->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     MemoRule->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -102,6 +120,7 @@ TFormPyramid::TFormPyramid()
     for (const char* line : RuleLines)
         lines << QString::fromUtf8(line);
     MemoRule->setPlainText(lines.join(QLatin1Char('\n')));
+    SetLineHeight(MemoRule, RuleLineHeight);
     MemoRule->viewport()->installEventFilter(this);
     MemoRule->installEventFilter(this);
 

@@ -7,7 +7,7 @@
 
 #include <QFrame>
 #include <QLabel>
-#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QPushButton>
 #include <cstdint>
 #include <functional>
@@ -28,7 +28,7 @@ public:
     TTimer* Timer;
     TImage* ImageTable;
     QPushButton* ButtonClose;
-    QPlainTextEdit* MemoRule;
+    QTextEdit* MemoRule;
     QPushButton* ButtonRule;
     QLabel* PanelTime;
 

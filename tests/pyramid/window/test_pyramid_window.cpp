@@ -121,7 +121,7 @@ private slots:
 
     void rulesBoxAsOpened()
     {
-        QPlainTextEdit* memo = form->MemoRule;
+        QTextEdit* memo = form->MemoRule;
         QCOMPARE(memo->geometry(), QRect(172, 188, 505, 321));
         QVERIFY(memo->isVisible());
         QCOMPARE(QApplication::focusWidget(), memo);
@@ -132,7 +132,7 @@ private slots:
         QCOMPARE(lines[11], QString::fromUtf8("　　ふつうにトランプでやる場合は90％くらい"));
         QCOMPARE(lines[13], QString::fromUtf8("　　これは必ずできるように作られています"));
         QVERIFY(!memo->isReadOnly());
-        QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+        QCOMPARE(memo->lineWrapMode(), QTextEdit::WidgetWidth);
         QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
         QCOMPARE(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
         QCOMPARE(memo->palette().color(QPalette::Base), QColor(255, 255, 0));
@@ -142,7 +142,7 @@ private slots:
 
     void rulesBoxHidesAndToggles()
     {
-        QPlainTextEdit* memo = form->MemoRule;
+        QTextEdit* memo = form->MemoRule;
         // The rules button takes the focus (the box hides), then toggles it back.
         QTest::mouseClick(form->ButtonRule, Qt::LeftButton);
         QVERIFY(memo->isVisible());
