@@ -133,7 +133,7 @@ void CourtArtist::DrawHeadwear(CourtPainter& painter, const CourtStyle& style, i
         painter.Dot(35, 13, style.accent);
     } else {
         // A flat cap with a plume.
-        painter.Inked(Shape().AddPolygon({{U(30), U(13)}, {U(33), U(11)}, {U(29), U(6.5)}, {U(26.5), U(7.5)}}), style.trim);
+        painter.Inked(Shape().AddPolygon({{U(30), U(13)}, {U(33), U(11)}, {U(29), U(6.5)}, {U(26.5), U(7.5)}}), White);
         painter.Inked(Shape()
                           .AddEllipse(U(35.5), U(12.5), U(7.5), U(3))
                           .AddPolygon({{U(28), U(12.5)}, {U(43), U(12.5)}, {U(42), U(15)}, {U(29), U(15)}}),

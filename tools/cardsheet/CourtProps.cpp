@@ -97,10 +97,10 @@ void CourtProps::Halberd(CourtPainter& painter)
 
 void CourtProps::Leaf(CourtPainter& painter)
 {
-    painter.Line(48, 38, 49, 27, Brown);
+    painter.Inked(Shape().AddPolygon({{U(47.8), U(28)}, {U(49.2), U(28)}, {U(49.2), U(40)}, {U(47.8), U(40)}}), Brown);
     painter.Inked(Shape()
-                      .AddEllipse(U(50), U(19), U(3.2), U(7))
-                      .AddPolygon({{U(50), U(10)}, {U(51.5), U(13)}, {U(48.5), U(13)}}),
+                      .AddEllipse(U(ShaftX), U(20), U(3.2), U(7))
+                      .AddPolygon({{U(ShaftX), U(11)}, {U(50), U(14)}, {U(47), U(14)}}),
                   Green);
-    painter.Line(50, 13, 50, 26, Gold);
+    painter.Line(48, 14, 48, 26, Gold);
 }

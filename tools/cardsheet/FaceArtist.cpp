@@ -18,9 +18,16 @@ struct SignSize {
 
 // Sizes per suit (clubs, diamonds, hearts, spades); odd, so that each sign has
 // a centre pixel and turns onto itself.
-constexpr std::array<SignSize, 4> PipSizes = {{{11, 13}, {9, 13}, {11, 11}, {11, 13}}};
-constexpr std::array<SignSize, 4> AceSizes = {{{31, 33}, {29, 39}, {31, 31}, {31, 35}}};
-constexpr std::array<SignSize, 4> CornerSizes = {{{9, 9}, {7, 11}, {9, 9}, {9, 9}}};
+constexpr std::array<SignSize, 4> PipSizes = {{{11, 13}, {11, 13}, {11, 11}, {11, 13}}};
+constexpr std::array<SignSize, 4> AceSizes = {{{31, 33}, {29, 39}, {31, 31}, {37, 41}}};
+struct AceInlay {
+    int width;
+    int height;
+    int top;
+    Palette::Index colour;
+};
+constexpr std::array<AceInlay, 2> SpadeInlays = {{{31, 33, 30, Palette::White}, {27, 28, 32, Palette::Black}}};
+constexpr std::array<SignSize, 4> CornerSizes = {{{9, 9}, {9, 11}, {9, 9}, {9, 9}}};
 
 // The index sits in the top-left corner: the rank, then a small sign under it,
 // both centred on one column.
@@ -88,4 +95,13 @@ void FaceArtist::DrawAce(Canvas& canvas, int cellLeft, int cellTop, Suit suit)
 {
     const SignSize size = AceSizes[std::size_t(suit)];
     DrawSign(canvas, suit, cellLeft + CentreX, cellTop + CentreY, size.width, size.height, false, InkOf(suit));
+    if (suit == Suit::Spades) {
+        // The ace of spades is the ornate card of the deck: its body carries a
+        // white inlay line.
+        for (const AceInlay& inlay : SpadeInlays) {
+            const Placement placement{{cellLeft + CentreX - inlay.width / 2, cellTop + inlay.top, inlay.width, inlay.height},
+                                      SuitShapes::FrameSize, SuitShapes::FrameSize};
+            canvas.FillShape(SuitShapes::SpadeBody(), placement, inlay.colour);
+        }
+    }
 }

@@ -1,7 +1,6 @@
 #include "Shape.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstdint>
 #include <utility>
 
@@ -29,22 +28,10 @@ Shape& Shape::CutPolygon(std::vector<FramePoint> corners)
     return *this;
 }
 
-Shape& Shape::AddBar(FramePoint from, FramePoint to, int width)
+Shape& Shape::Add(const Shape& other)
 {
-    // Offset both ends sideways by half the width; the direction is snapped to
-    // the dominant axis pair so the bar needs no square root.
-    const int dx = to.x - from.x;
-    const int dy = to.y - from.y;
-    const int half = width / 2;
-    const int length = std::max(std::abs(dx), std::abs(dy));
-    if (length == 0)
-        return AddEllipse(from.x, from.y, half, half);
-    const int sideX = -dy * half / length;
-    const int sideY = dx * half / length;
-    return AddPolygon({{from.x + sideX, from.y + sideY},
-                       {to.x + sideX, to.y + sideY},
-                       {to.x - sideX, to.y - sideY},
-                       {from.x - sideX, from.y - sideY}});
+    parts.insert(parts.end(), other.parts.begin(), other.parts.end());
+    return *this;
 }
 
 bool Shape::PartContains(const Part& part, int x, int y)

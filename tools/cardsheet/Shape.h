@@ -18,11 +18,10 @@ public:
     Shape& CutEllipse(int centreX, int centreY, int radiusX, int radiusY);
     Shape& AddPolygon(std::vector<FramePoint> corners);
     Shape& CutPolygon(std::vector<FramePoint> corners);
-    // A bar of the given width (in frame units) between two points.
-    Shape& AddBar(FramePoint from, FramePoint to, int width);
+    // Lays all parts of another shape over this one.
+    Shape& Add(const Shape& other);
 
     bool Contains(int x, int y) const;
-    bool Empty() const { return parts.empty(); }
     FramePoint MinCorner() const;
     FramePoint MaxCorner() const;
 

@@ -12,9 +12,9 @@ Shape SuitShapes::Heart()
 {
     // Two lobes and the lines tangent to them that meet in the point.
     return Shape()
-        .AddEllipse(290, 300, 280, 280)
-        .AddEllipse(734, 300, 280, 280)
-        .AddPolygon({{512, 1010}, {74, 478}, {290, 300}, {734, 300}, {950, 478}});
+        .AddEllipse(272, 290, 260, 260)
+        .AddEllipse(752, 290, 260, 260)
+        .AddPolygon({{512, 1010}, {68, 452}, {272, 290}, {752, 290}, {956, 452}});
 }
 
 Shape SuitShapes::Diamond()
@@ -41,14 +41,22 @@ Shape SuitShapes::Club()
         .AddPolygon({{512, 250}, {262, 600}, {762, 600}});
 }
 
+const Shape& SuitShapes::SpadeBody()
+{
+    // A heart upside down.
+    static const Shape body = Shape()
+                                  .AddEllipse(286, 520, 250, 250)
+                                  .AddEllipse(738, 520, 250, 250)
+                                  .AddPolygon({{512, 0}, {900, 329}, {738, 520}, {286, 520}, {124, 329}});
+    return body;
+}
+
 Shape SuitShapes::Spade()
 {
-    // A heart upside down with the same flared stem as the club.
+    // The body over the same flared stem as the club.
     return Shape()
         .AddPolygon({{470, 560}, {554, 560}, {700, 1020}, {324, 1020}})
         .CutEllipse(250, 840, 210, 230)
         .CutEllipse(774, 840, 210, 230)
-        .AddEllipse(286, 520, 250, 250)
-        .AddEllipse(738, 520, 250, 250)
-        .AddPolygon({{512, 0}, {900, 329}, {738, 520}, {286, 520}, {124, 329}});
+        .Add(SpadeBody());
 }

@@ -11,6 +11,8 @@ public:
     static constexpr int FrameSize = 1024;
 
     static const Shape& Of(Suit suit);
+    // The spade without its stem, for the inlay of the ace of spades.
+    static const Shape& SpadeBody();
     static bool IsRed(Suit suit) { return suit == Suit::Diamonds || suit == Suit::Hearts; }
 
 private:
