@@ -1,0 +1,94 @@
+#!/bin/sh
+# Starts the game on its own virtual screen and plays it as a player would:
+# the window maps alone at its size, a new game lays the cards out on the teal
+# table, the rules button toggles the yellow box, and the close button ends
+# the program with status 0.
+set -u
+app=$1
+work=$(mktemp -d)
+fail() { echo "FAIL: $*"; [ -f "$work/shot.png" ] && cp "$work/shot.png" "${TMPDIR:-/tmp}/e2e_pyramid_failure.png"; exit 1; }
+
+display=""
+for n in $(seq 90 140); do
+  [ -e "/tmp/.X$n-lock" ] && continue
+  Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  xvfb=$!
+  sleep 0.5
+  if kill -0 "$xvfb" 2>/dev/null; then display=":$n"; break; fi
+done
+[ -n "$display" ] || fail "no free display for Xvfb"
+export DISPLAY=$display
+cleanup() { kill "$app_pid" 2>/dev/null; kill "$xvfb" 2>/dev/null; rm -rf "$work"; }
+trap cleanup EXIT
+
+"$app" >"$work/app.log" 2>&1 &
+app_pid=$!
+
+window=""
+for _ in $(seq 1 100); do
+  window=$(xdotool search --onlyvisible --name 'ピラミッド' 2>/dev/null | head -1)
+  [ -n "$window" ] && break
+  sleep 0.1
+done
+[ -n "$window" ] || fail "the Pyramid window never mapped"
+
+# Only the Pyramid window is mapped; the card-sheet and Simon windows never are.
+visible=$(xdotool search --onlyvisible --name '.' 2>/dev/null | while read -r w; do xdotool getwindowname "$w"; done)
+echo "mapped windows: $visible"
+[ "$(printf '%s\n' "$visible" | grep -c .)" -eq 1 ] || fail "expected one mapped window, saw: $visible"
+printf '%s\n' "$visible" | grep -q 'トランプソリテア　ピラミッド　' || fail "wrong caption: $visible"
+xdotool search --onlyvisible --name 'シンプルサイモン' >/dev/null 2>&1 && fail "the Simon window is mapped"
+xdotool search --onlyvisible --name 'FormTrump' >/dev/null 2>&1 && fail "the card-sheet window is mapped"
+
+eval "$(xdotool getwindowgeometry --shell "$window")"
+[ "$WIDTH" = 840 ] && [ "$HEIGHT" = 727 ] || fail "client size ${WIDTH}x$HEIGHT, expected 840x727"
+wx=$X; wy=$Y
+
+shoot() { xwd -root -silent | convert xwd:- "$work/shot.png"; }
+# The colour of the window's client pixel (x, y) on the last shot, as r,g,b.
+pixel() {
+  convert "$work/shot.png" -format "%[fx:int(255*p{$((wx + $1)),$((wy + $2))}.r+.5)],%[fx:int(255*p{$((wx + $1)),$((wy + $2))}.g+.5)],%[fx:int(255*p{$((wx + $1)),$((wy + $2))}.b+.5)]" info:
+}
+expect() { # x y colour what
+  got=$(pixel "$1" "$2")
+  [ "$got" = "$3" ] || fail "$4: pixel ($1,$2) is $got, expected $3"
+}
+click() { xdotool mousemove $((wx + $1)) $((wy + $2)) click 1; sleep 0.4; }
+
+teal=0,128,128; black=0,0,0; white=255,255,255; yellow=255,255,0
+
+shoot
+expect 200 200 $yellow "the rules box is shown at start"
+
+click 240 703   # 新しいゲーム開始
+shoot
+expect 4 4 $teal "the table is teal in a game"
+expect 830 450 $teal "the table is teal in a game"
+expect 380 30 $black "the apex card's left frame"
+expect 451 30 $white "the apex card's white right strip"
+expect 452 30 $teal "the table right of the apex"
+expect 152 330 $black "the left frame of pyramid cell (7,1)"
+expect 646 600 $black "the left frame of stock cell (10,8)"
+expect 717 600 $white "the white strip of stock cell (10,8)"
+expect 718 600 $teal "the table right of the stock"
+expect 200 200 $teal "the rules box hides when a game button takes the focus"
+
+click 603 704   # ルール
+shoot
+expect 200 200 $yellow "the rules button shows the box"
+click 603 704
+shoot
+expect 200 200 $teal "the rules button hides the box again"
+
+started=$(date +%s%N)
+click 745 703   # 終了
+for _ in $(seq 1 20); do
+  kill -0 "$app_pid" 2>/dev/null || break
+  sleep 0.1
+done
+kill -0 "$app_pid" 2>/dev/null && fail "the program still runs 2 s after 終了"
+wait "$app_pid"
+status=$?
+[ "$status" -eq 0 ] || fail "exit status $status after 終了"
+echo "ended $(( ($(date +%s%N) - started) / 1000000 )) ms after the click, status 0"
+echo "PASS"

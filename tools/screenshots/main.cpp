@@ -1,0 +1,80 @@
+// Takes the README's screenshots from the real program on a real X display:
+// the table between games, a game in progress, and the win box. Usage:
+//   velmora-screenshots <output folder>     (run under Xvfb, see make-screenshots.sh)
+#include "Application.h"
+#include "Deal.h"
+#include "FormPyramid.h"
+#include "FormTrump.h"
+#include "Play.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTimer>
+#include <cstdio>
+
+namespace {
+QString outDir;
+
+void Wait(int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+// The window with its frame and, for the win box, the box on top of it.
+void Grab(const QString& name)
+{
+    QApplication::processEvents();
+    const QRect area = FormPyramid->frameGeometry().adjusted(-1, -1, 1, 1);
+    const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(),
+                                                                        area.height());
+    const QString path = outDir + "/" + name;
+    std::printf("%s %s\n", shot.save(path) ? "wrote" : "could not write", qPrintable(path));
+}
+
+void PlaySteps(int from, int downTo)
+{
+    for (int i = from; i >= downTo; --i) {
+        CardMouseDown(Steps[i].Card1);
+        if (Steps[i].Card2 != EMPTY)
+            CardMouseDown(Steps[i].Card2);
+        Wait(30);
+    }
+}
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    outDir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+    InitApplication();
+    auto* pyramid = new TFormPyramid;
+    auto* trump = new TFormTrump;
+    pyramid->show();
+    pyramid->activateWindow();
+
+    Wait(1500);
+    Grab("pyramid-idle.png");
+
+    pyramid->MemoRule->hide(); // what the focus moving to the button does
+    pyramid->ButtonBeginClick();
+    Wait(300);
+    PlaySteps(StepCount - 1, 20);
+    Wait(1200);
+    Grab("pyramid-game.png");
+
+    QTimer::singleShot(800, [] {
+        Grab("pyramid-win.png");
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            box->accept();
+    });
+    PlaySteps(19, 0);
+
+    delete trump;
+    delete pyramid;
+    return 0;
+}
