@@ -1,0 +1,181 @@
+#pragma once
+// Helpers shared by the Pyramid rule tests: hand-made boards, and brute-force
+// versions of "free" and "a removal is left" written from the cover relation
+// itself, so they share no code with the rules they check.
+#include "Board.h"
+#include "Play.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <utility>
+#include <vector>
+
+namespace fixture {
+
+inline Cell C(int row, int col)
+{
+    return {static_cast<std::uint8_t>(row), static_cast<std::uint8_t>(col)};
+}
+
+inline int Rank(int slot)
+{
+    return slot % 13 + 1;
+}
+
+inline std::vector<Cell> PlayingCells()
+{
+    std::vector<Cell> cells;
+    for (int row = 1; row <= 7; ++row)
+        for (int col = 1; col <= row; ++col)
+            cells.push_back(C(row, col));
+    for (int row = 8; row <= 10; ++row)
+        for (int col = 1; col <= 8; ++col)
+            cells.push_back(C(row, col));
+    return cells;
+}
+
+// The cells whose cards lie directly on a card at this cell.
+inline std::vector<Cell> CoveringCells(Cell cell)
+{
+    if (cell.Row >= 1 && cell.Row <= 6)
+        return {C(cell.Row + 1, cell.Col), C(cell.Row + 1, cell.Col + 1)};
+    if (cell.Row == 8 || cell.Row == 9)
+        return {C(cell.Row + 1, cell.Col)};
+    return {};
+}
+
+inline bool Covers(Cell upper, Cell lower)
+{
+    const std::vector<Cell> over = CoveringCells(lower);
+    return std::find(over.begin(), over.end(), upper) != over.end();
+}
+
+inline std::uint8_t At(Cell cell)
+{
+    return Board[cell.Row][cell.Col];
+}
+
+inline bool BruteFree(Cell cell)
+{
+    if (At(cell) == EMPTY)
+        return false;
+    for (Cell over : CoveringCells(cell))
+        if (At(over) != EMPTY)
+            return false;
+    return true;
+}
+
+inline std::vector<Cell> BruteFreeCells()
+{
+    std::vector<Cell> cells;
+    for (Cell cell : PlayingCells())
+        if (BruteFree(cell))
+            cells.push_back(cell);
+    return cells;
+}
+
+inline int CardsOnBoard()
+{
+    int n = 0;
+    for (Cell cell : PlayingCells())
+        n += At(cell) != EMPTY;
+    return n;
+}
+
+inline bool AnyRemovalLeft()
+{
+    const std::vector<Cell> free = BruteFreeCells();
+    for (std::size_t i = 0; i < free.size(); ++i) {
+        if (Rank(At(free[i])) == 13)
+            return true;
+        for (std::size_t j = i + 1; j < free.size(); ++j)
+            if (Rank(At(free[i])) + Rank(At(free[j])) == 13)
+                return true;
+    }
+    return false;
+}
+
+inline bool CellLess(Cell a, Cell b)
+{
+    return std::pair(a.Row, a.Col) < std::pair(b.Row, b.Col);
+}
+
+inline std::vector<Cell> FreeListCells()
+{
+    return std::vector<Cell>(FreeList + 1, FreeList + 1 + FreeCount);
+}
+
+inline QString CellText(Cell cell)
+{
+    return QStringLiteral("(%1,%2)").arg(cell.Row).arg(cell.Col);
+}
+
+inline QStringList CellsText(const std::vector<Cell>& cells)
+{
+    QStringList list;
+    for (Cell cell : cells)
+        list << CellText(cell);
+    return list;
+}
+
+// A deal laid out by hand: the given cards on the given cells, every other
+// slot in increasing order on the remaining playing cells, row by row. It goes
+// into BoardBackup and CardPlace as MakeDeal would leave them, and Board.
+inline void LoadHandDeal(const std::vector<std::pair<Cell, int>>& fixedCards)
+{
+    std::memset(BoardBackup, EMPTY, sizeof(BoardBackup));
+    std::vector<bool> used(52, false);
+    for (const auto& [cell, slot] : fixedCards) {
+        BoardBackup[cell.Row][cell.Col] = static_cast<std::uint8_t>(slot);
+        used[slot] = true;
+    }
+    int next = 0;
+    for (Cell cell : PlayingCells()) {
+        if (BoardBackup[cell.Row][cell.Col] != EMPTY)
+            continue;
+        while (used[next])
+            ++next;
+        BoardBackup[cell.Row][cell.Col] = static_cast<std::uint8_t>(next);
+        used[next] = true;
+    }
+    for (Cell cell : PlayingCells())
+        CardPlace[BoardBackup[cell.Row][cell.Col]] = cell;
+    std::memcpy(Board, BoardBackup, sizeof(Board));
+}
+
+// A small deal for play tests. Free at the start: the front row and the
+// pyramid's bottom row, all of rank 6 or lower except the Queen and King of
+// clubs, so the only removals are that King and the Queen with an Ace. A King
+// (9,5) and a Queen (9,4) lie covered. Taking the King of clubs and the Ace
+// and Queen of clubs leaves a dead end.
+namespace hand {
+constexpr int AceClubs = 0, TwoClubs = 1, QueenClubs = 11, KingClubs = 12;
+constexpr int QueenDiamonds = 24, KingDiamonds = 25;
+inline const std::vector<std::pair<Cell, int>> Cards = {
+    {C(10, 1), AceClubs}, {C(10, 2), QueenClubs}, {C(10, 3), KingClubs}, {C(10, 4), TwoClubs},
+    {C(10, 5), 2}, {C(10, 6), 3}, {C(10, 7), 4}, {C(10, 8), 5},
+    {C(7, 1), 13}, {C(7, 2), 14}, {C(7, 3), 15}, {C(7, 4), 16}, {C(7, 5), 17}, {C(7, 6), 18}, {C(7, 7), 26},
+    {C(9, 1), 27}, {C(9, 2), 28}, {C(9, 3), 29}, {C(9, 4), QueenDiamonds}, {C(9, 5), KingDiamonds},
+};
+} // namespace hand
+
+} // namespace fixture
+
+namespace fixture {
+
+// "7,1 7,2" -> the cells (7,1) and (7,2); used by the case tables.
+inline std::vector<Cell> ParseCells(const QString& text)
+{
+    std::vector<Cell> cells;
+    for (const QString& item : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QStringList parts = item.split(QLatin1Char(','));
+        cells.push_back(C(parts.at(0).toInt(), parts.at(1).toInt()));
+    }
+    return cells;
+}
+
+} // namespace fixture

@@ -1,0 +1,99 @@
+#pragma once
+#include "PyramidView.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <string>
+#include <vector>
+
+// A fake window for the rules. It always keeps what the window would show
+// (positions, stacking, visibility, highlight) and, when Logging is on, the
+// exact sequence of calls, so a test can check the order of effects. Ranks
+// follow the never-shuffled deck: slot s is rank s % 13 + 1.
+class RecordingView final : public PyramidView {
+public:
+    struct Message {
+        std::string Text;
+        bool GameRunningWhenShown = false;
+    };
+
+    bool Logging = false;
+    QStringList Log;
+    std::vector<Message> Messages;
+    std::array<int, 52> Left{}, Top{};
+    std::array<int, 52> Stack{}; // higher lies above; 0 = never raised
+    std::array<bool, 52> Visible{}, Selected{};
+    int Moves = 0;
+    int Raises = 0;
+    double NowValue = 45000.25;
+    std::int64_t MonotonicValue = 123456789;
+    // Set by the test to the rules' GameRunning, read when a message is shown.
+    const bool* GameRunningFlag = nullptr;
+
+    void MoveCard(std::uint8_t slot, int left, int top) override
+    {
+        Left[slot] = left;
+        Top[slot] = top;
+        ++Moves;
+        Record(QStringLiteral("move %1 %2 %3").arg(slot).arg(left).arg(top));
+    }
+    void BringToFront(std::uint8_t slot) override
+    {
+        Stack[slot] = ++Raises;
+        Record(QStringLiteral("front %1").arg(slot));
+    }
+    void ShowCard(std::uint8_t slot) override
+    {
+        Visible[slot] = true;
+        Record(QStringLiteral("show %1").arg(slot));
+    }
+    void HideCard(std::uint8_t slot) override
+    {
+        Visible[slot] = false;
+        Record(QStringLiteral("hide %1").arg(slot));
+    }
+    void SelectCard(std::uint8_t slot) override
+    {
+        Selected[slot] = true;
+        Record(QStringLiteral("select %1").arg(slot));
+    }
+    void DeselectCard(std::uint8_t slot) override
+    {
+        Selected[slot] = false;
+        Record(QStringLiteral("deselect %1").arg(slot));
+    }
+    std::uint8_t CardRank(std::uint8_t slot) override { return static_cast<std::uint8_t>(slot % 13 + 1); }
+    void FillTableTeal() override { Record(QStringLiteral("teal")); }
+    double Now() override
+    {
+        Record(QStringLiteral("now"));
+        return NowValue;
+    }
+    std::int64_t MonotonicMs() override
+    {
+        Record(QStringLiteral("monotonic"));
+        return MonotonicValue;
+    }
+    void ShowMessage(const std::string& text) override
+    {
+        Messages.push_back({text, GameRunningFlag && *GameRunningFlag});
+        Record(QStringLiteral("message"));
+    }
+
+    int SelectedCount() const
+    {
+        int n = 0;
+        for (bool s : Selected)
+            n += s;
+        return n;
+    }
+
+private:
+    void Record(const QString& entry)
+    {
+        if (Logging)
+            Log << entry;
+    }
+};

@@ -1,0 +1,133 @@
+#include "Board.h"
+#include "BoardFixture.h"
+#include "RecordingView.h"
+
+#include <QtTest>
+
+using namespace fixture;
+
+class TestBoard : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        view = RecordingView{};
+        SetPyramidView(&view);
+    }
+    void cleanup() { SetPyramidView(nullptr); }
+
+    void screenPosition_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("col");
+        QTest::addColumn<int>("left");
+        QTest::addColumn<int>("top");
+        QTest::newRow("apex") << 1 << 1 << 380 << 24;
+        QTest::newRow("row 2 right") << 2 << 2 << 418 << 72;
+        QTest::newRow("row 4 left") << 4 << 1 << 266 << 168;
+        QTest::newRow("row 6 right") << 6 << 6 << 570 << 264;
+        QTest::newRow("pyramid bottom left") << 7 << 1 << 152 << 312;
+        QTest::newRow("pyramid bottom right") << 7 << 7 << 608 << 312;
+        QTest::newRow("stock back left") << 8 << 1 << 114 << 456;
+        QTest::newRow("stock middle row") << 9 << 4 << 342 << 504;
+        QTest::newRow("stock front right") << 10 << 8 << 646 << 552;
+    }
+    void screenPosition()
+    {
+        QFETCH(int, row);
+        QFETCH(int, col);
+        QFETCH(int, left);
+        QFETCH(int, top);
+        const ScreenPos pos = CellScreenPos(row, col);
+        QCOMPARE(pos.Left, left);
+        QCOMPARE(pos.Top, top);
+    }
+
+    // Both halves of the table are centred on x = 416 and every sprite lies
+    // wholly on the 840 x 680 table.
+    void everyCellLiesOnTheTable()
+    {
+        for (Cell cell : PlayingCells()) {
+            const ScreenPos pos = CellScreenPos(cell.Row, cell.Col);
+            QVERIFY2(pos.Left >= 0 && pos.Top >= 0 && pos.Left + 72 <= 840 && pos.Top + 96 <= 680,
+                     qPrintable(CellText(cell)));
+        }
+        for (int row = 1; row <= 10; ++row) {
+            const int last = row <= 7 ? row : 8;
+            const int middle = (CellScreenPos(row, 1).Left + CellScreenPos(row, last).Left + 72) / 2;
+            QCOMPARE(middle, 416);
+        }
+    }
+
+    void placeCardPutsTheCardAndItsSpriteOnTheCell()
+    {
+        LoadHandDeal({});
+        Board[7][7] = EMPTY;
+        view.Logging = true;
+        PlaceCard(7, 7, 51);
+        QCOMPARE(Board[7][7], std::uint8_t(51));
+        QVERIFY(CardPlace[51] == C(7, 7));
+        QCOMPARE(view.Log, QStringList({"move 51 608 312", "front 51"}));
+        view.Log.clear();
+        PlaceCard(10, 1, 0);
+        QVERIFY(CardPlace[0] == C(10, 1));
+        QCOMPARE(view.Log, QStringList({"move 0 114 552", "front 0"}));
+    }
+
+    void isFree_data()
+    {
+        QTest::addColumn<QString>("emptied");
+        QTest::addColumn<QString>("card");
+        QTest::addColumn<bool>("free");
+        QTest::newRow("apex on a full board") << "" << "1,1" << false;
+        QTest::newRow("apex, only (2,1) gone") << "2,1" << "1,1" << false;
+        QTest::newRow("apex, only (2,2) gone") << "2,2" << "1,1" << false;
+        QTest::newRow("apex, both below gone") << "2,1 2,2" << "1,1" << true;
+        QTest::newRow("(6,6), both below gone") << "7,6 7,7" << "6,6" << true;
+        QTest::newRow("(6,6), only (7,7) gone") << "7,7" << "6,6" << false;
+        QTest::newRow("(6,1), both below gone") << "7,1 7,2" << "6,1" << true;
+        QTest::newRow("(6,1), only (7,2) gone") << "7,2" << "6,1" << false;
+        QTest::newRow("(4,2), other cells gone") << "5,1 5,4 6,2" << "4,2" << false;
+        QTest::newRow("pyramid bottom left, full board") << "" << "7,1" << true;
+        QTest::newRow("pyramid bottom right, full board") << "" << "7,7" << true;
+        QTest::newRow("stock front row, full board") << "" << "10,5" << true;
+        QTest::newRow("stock middle row, full board") << "" << "9,3" << false;
+        QTest::newRow("stock middle row, front card gone") << "10,3" << "9,3" << true;
+        QTest::newRow("stock middle row, neighbour gone") << "10,2 10,4" << "9,3" << false;
+        QTest::newRow("stock back row, front card only gone") << "10,8" << "8,8" << false;
+        QTest::newRow("stock back row, column in front gone") << "10,8 9,8" << "8,8" << true;
+    }
+    void isFree()
+    {
+        QFETCH(QString, emptied);
+        QFETCH(QString, card);
+        QFETCH(bool, free);
+        LoadHandDeal({});
+        const Cell asked = ParseCells(card).front();
+        const std::uint8_t slot = At(asked);
+        for (Cell cell : ParseCells(emptied))
+            Board[cell.Row][cell.Col] = EMPTY;
+        QCOMPARE(IsFree(slot), free);
+    }
+
+    void boardRowsTextShowsRowsOfSlots()
+    {
+        LoadHandDeal({{C(1, 1), 26}, {C(10, 8), 5}});
+        Board[7][3] = EMPTY;
+        const QStringList lines = QString::fromStdString(BoardRowsText(Board)).split('\n');
+        QCOMPARE(lines.size(), 11); // ten rows, each ending in a newline
+        QCOMPARE(lines.at(0), QString("26"));
+        QCOMPARE(lines.at(6).split(' ').size(), 7);
+        QCOMPARE(lines.at(6).split(' ').at(2), QString("-"));
+        QCOMPARE(lines.at(9).split(' ').size(), 8);
+        QCOMPARE(lines.at(9).split(' ').last(), QString("5"));
+        QCOMPARE(lines.at(10), QString());
+    }
+
+private:
+    RecordingView view;
+};
+
+QTEST_APPLESS_MAIN(TestBoard)
+#include "tst_board.moc"

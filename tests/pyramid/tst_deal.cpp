@@ -1,0 +1,294 @@
+#include "BoardFixture.h"
+#include "Deal.h"
+#include "Random.h"
+#include "RecordingView.h"
+
+#include <QtTest>
+
+using namespace fixture;
+
+namespace {
+
+QStringList StepsText(int count)
+{
+    QStringList list;
+    for (int i = 0; i < count; ++i)
+        list << QStringLiteral("(%1,%2)").arg(Steps[i].Card1).arg(Steps[i].Card2);
+    return list;
+}
+
+QStringList OpenListText(int list)
+{
+    return CellsText(std::vector<Cell>(OpenList[list] + 1, OpenList[list] + 1 + OpenCount[list]));
+}
+
+// Cell of a placement as the sprite's position tells it.
+Cell CellAt(int left, int top)
+{
+    for (Cell cell : PlayingCells()) {
+        const ScreenPos pos = CellScreenPos(cell.Row, cell.Col);
+        if (pos.Left == left && pos.Top == top)
+            return cell;
+    }
+    return C(0, 0);
+}
+
+// A generator state whose first attempt runs out of open cells.
+constexpr std::uint32_t FailingState = 2;
+
+} // namespace
+
+class TestDeal : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        view = RecordingView{};
+        SetPyramidView(&view);
+        RandSeed = 0;
+        DealDraws = 0;
+    }
+    void cleanup() { SetPyramidView(nullptr); }
+
+    void stepsFromStateZero()
+    {
+        BuildSteps();
+        QCOMPARE(StepsText(7), QStringList({"(31,45)", "(18,19)", "(26,50)", "(15,9)", "(5,6)", "(42,8)", "(38,255)"}));
+        QCOMPARE(DealDraws, 52u);
+    }
+
+    // Every deal's steps are 24 pairs adding to 13, low card first, and the
+    // four Kings alone: each card exactly once.
+    void stepsHoldEveryCardOnceInLegalRemovals()
+    {
+        for (std::uint32_t state : {0u, 1u, 77u, 0xDEADBEEFu, 0xFFFFFFFFu}) {
+            RandSeed = state;
+            BuildSteps();
+            std::vector<int> seen(52, 0);
+            int kings = 0;
+            for (const DealStep& step : Steps) {
+                ++seen[step.Card1];
+                if (step.Card2 == EMPTY) {
+                    QCOMPARE(Rank(step.Card1), 13);
+                    ++kings;
+                    continue;
+                }
+                ++seen[step.Card2];
+                QVERIFY(Rank(step.Card1) <= 6);
+                QCOMPARE(Rank(step.Card1) + Rank(step.Card2), 13);
+            }
+            QCOMPARE(kings, 4);
+            QCOMPARE(std::count(seen.begin(), seen.end(), 1), 52);
+        }
+    }
+
+    void openListsAfterTheFirstStep()
+    {
+        BuildSteps();
+        SeedOpenLists();
+        ClearBoard();
+        QVERIFY(PlaceStep(0));
+        QCOMPARE(OpenListText(PyramidList), QStringList({"(1,1)"}));
+        QCOMPARE(OpenListText(StockList),
+                 QStringList({"(8,1)", "(8,2)", "(8,3)", "(8,4)", "(8,7)", "(8,6)", "(9,8)", "(9,5)"}));
+    }
+
+    void dealFromStateZero()
+    {
+        view.Logging = true;
+        MakeDeal();
+        QCOMPARE(DealAttempts, 1u);
+        QCOMPARE(DealDraws, 149u);
+
+        QStringList placements;
+        for (int i = 0; i + 1 < view.Log.size() && placements.size() < 6; i += 2) {
+            const QStringList move = view.Log.at(i).split(' ');
+            QCOMPARE(move.at(0), QString("move"));
+            QCOMPARE(view.Log.at(i + 1), "front " + move.at(1));
+            placements << move.at(1) + " on " + CellText(CellAt(move.at(2).toInt(), move.at(3).toInt()));
+        }
+        QCOMPARE(placements, QStringList({"45 on (8,8)", "31 on (8,5)", "19 on (8,3)", "18 on (8,2)",
+                                          "50 on (8,4)", "26 on (1,1)"}));
+        QCOMPARE(Board[1][1], std::uint8_t(26));
+        QList<int> frontRow;
+        for (int col = 1; col <= 8; ++col)
+            frontRow << Board[10][col];
+        QCOMPARE(frontRow, QList<int>({28, 46, 42, 13, 25, 3, 40, 20}));
+    }
+
+    void spritesStandOnTheirCells_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("col");
+        QTest::addColumn<int>("left");
+        QTest::addColumn<int>("top");
+        QTest::newRow("apex") << 1 << 1 << 380 << 24;
+        QTest::newRow("pyramid bottom left") << 7 << 1 << 152 << 312;
+        QTest::newRow("pyramid bottom right") << 7 << 7 << 608 << 312;
+        QTest::newRow("stock back left") << 8 << 1 << 114 << 456;
+        QTest::newRow("stock front right") << 10 << 8 << 646 << 552;
+    }
+    void spritesStandOnTheirCells()
+    {
+        QFETCH(int, row);
+        QFETCH(int, col);
+        QFETCH(int, left);
+        QFETCH(int, top);
+        RandSeed = 12345;
+        MakeDeal();
+        const std::uint8_t slot = Board[row][col];
+        QCOMPARE(view.Left[slot], left);
+        QCOMPARE(view.Top[slot], top);
+    }
+
+    // Stacking is the order of placing: raising each card as it goes down puts
+    // it above every card it lies on, and a later deal restacks every sprite.
+    void stackingFollowsTheOrderOfPlacing()
+    {
+        view.Logging = true;
+        RandSeed = FailingState; // the dropped attempt raised sprites too
+        MakeDeal();
+        QCOMPARE(DealAttempts, 2u);
+        QStringList lastAttempt = view.Log.mid(view.Log.size() - 104);
+        QList<int> placingOrder;
+        for (int i = 0; i < lastAttempt.size(); i += 2)
+            placingOrder << lastAttempt.at(i + 1).split(' ').at(1).toInt();
+        QList<int> byStack(52);
+        for (int slot = 0; slot < 52; ++slot)
+            byStack[slot] = slot;
+        std::sort(byStack.begin(), byStack.end(), [this](int a, int b) { return view.Stack[a] < view.Stack[b]; });
+        QCOMPARE(byStack, placingOrder);
+        for (Cell lower : PlayingCells())
+            for (Cell upper : CoveringCells(lower))
+                QVERIFY(view.Stack[At(upper)] > view.Stack[At(lower)]);
+    }
+
+    void pickCell_data()
+    {
+        QTest::addColumn<QString>("pyramid");
+        QTest::addColumn<QString>("stock");
+        QTest::addColumn<bool>("found");
+        QTest::addColumn<int>("draws");
+        QTest::newRow("both lists empty: no draw") << "" << "" << false << 0;
+        QTest::newRow("only the pyramid list") << "2,1 2,2" << "" << true << 1;
+        QTest::newRow("only the stock list") << "" << "8,1 9,2 8,3" << true << 1;
+        QTest::newRow("a single cell is still drawn for") << "" << "9,4" << true << 1;
+        QTest::newRow("both lists: the list is drawn first") << "3,1 3,3" << "8,1 8,2 8,3" << true << 2;
+    }
+    void pickCell()
+    {
+        QFETCH(QString, pyramid);
+        QFETCH(QString, stock);
+        QFETCH(bool, found);
+        QFETCH(int, draws);
+        std::vector<Cell> lists[3] = {{}, ParseCells(pyramid), ParseCells(stock)};
+        for (int list : {PyramidList, StockList}) {
+            OpenCount[list] = static_cast<std::uint8_t>(lists[list].size());
+            std::copy(lists[list].begin(), lists[list].end(), OpenList[list] + 1);
+        }
+        // The pick the generator's next draws call for, worked out beside it.
+        const std::uint32_t state = 0x1234567u;
+        RandSeed = state;
+        int list = lists[PyramidList].empty() ? StockList : PyramidList;
+        if (!lists[PyramidList].empty() && !lists[StockList].empty())
+            list = Random(2) == 0 ? PyramidList : StockList;
+        std::vector<Cell> expected = lists[list];
+        const std::uint32_t j = found ? Random(static_cast<std::uint32_t>(expected.size())) : 0;
+        std::uint32_t expectedState = state;
+        for (int i = 0; i < draws; ++i)
+            expectedState = expectedState * 134775813u + 1u;
+        QCOMPARE(RandSeed, expectedState);
+
+        RandSeed = state;
+        Cell cell;
+        QCOMPARE(PickCell(cell), found);
+        QCOMPARE(RandSeed, expectedState);
+        if (!found)
+            return;
+        QCOMPARE(CellText(cell), CellText(expected[j]));
+        expected[j] = expected.back(); // the last entry fills the hole
+        expected.pop_back();
+        QCOMPARE(OpenListText(list), CellsText(expected));
+        QCOMPARE(OpenListText(list == PyramidList ? StockList : PyramidList), CellsText(lists[3 - list]));
+    }
+
+    void openCells_data()
+    {
+        QTest::addColumn<QString>("filled");
+        QTest::addColumn<QString>("placed");
+        QTest::addColumn<QString>("opened");
+        QTest::newRow("apex opens both cells of row 2") << "" << "1,1" << "(2,1) (2,2)";
+        QTest::newRow("first of a row opens the first below") << "" << "3,1" << "(4,1)";
+        QTest::newRow("last of a row opens the last below") << "" << "3,3" << "(4,4)";
+        QTest::newRow("middle cell, no neighbour filled") << "" << "3,2" << "";
+        QTest::newRow("middle cell, left neighbour filled") << "3,1" << "3,2" << "(4,2)";
+        QTest::newRow("middle cell, both neighbours filled") << "3,1 3,3" << "3,2" << "(4,2) (4,3)";
+        QTest::newRow("pyramid bottom row opens nothing") << "7,3 7,5" << "7,4" << "";
+        QTest::newRow("stock back row opens the middle row") << "" << "8,5" << "(9,5)";
+        QTest::newRow("stock middle row opens the front row") << "" << "9,8" << "(10,8)";
+        QTest::newRow("stock front row opens nothing") << "" << "10,2" << "";
+    }
+    void openCells()
+    {
+        QFETCH(QString, filled);
+        QFETCH(QString, placed);
+        QFETCH(QString, opened);
+        ClearBoard();
+        OpenCount[PyramidList] = 0;
+        OpenCount[StockList] = 0;
+        for (Cell cell : ParseCells(filled))
+            Board[cell.Row][cell.Col] = 40;
+        const Cell cell = ParseCells(placed).front();
+        PlaceCard(cell.Row, cell.Col, 7);
+        OpenCells(cell.Row, cell.Col);
+        const int list = cell.Row <= 7 ? PyramidList : StockList;
+        QCOMPARE(OpenListText(list).join(' '), opened);
+        QCOMPARE(OpenCount[3 - list], std::uint8_t(0));
+    }
+
+    // A dropped attempt leaves nothing behind: the next attempt draws fresh
+    // steps from where the generator stood and builds the deal from scratch.
+    void failedAttemptIsRetriedWithFreshSteps()
+    {
+        RandSeed = FailingState;
+        DealDraws = 0;
+        int failedAt = -1;
+        BuildSteps();
+        SeedOpenLists();
+        ClearBoard();
+        for (int i = 0; i < StepCount && failedAt < 0; ++i) {
+            if (!PlaceStep(i))
+                failedAt = i;
+        }
+        QVERIFY2(failedAt >= 0, "the first attempt from this state should fail");
+        // Only the second cell of a pair can be missing.
+        QVERIFY(Steps[failedAt].Card2 != EMPTY);
+        QCOMPARE(OpenCount[PyramidList] + OpenCount[StockList], 0);
+        const std::uint32_t failedDraws = DealDraws;
+        QVERIFY(failedDraws > 52 && failedDraws < 156);
+        const std::uint32_t stateAfterFailure = RandSeed;
+
+        RandSeed = stateAfterFailure;
+        DealDraws = 0;
+        QVERIFY(RunDealAttempt());
+        const std::uint32_t secondDraws = DealDraws;
+        DealStep secondSteps[StepCount];
+        std::copy(std::begin(Steps), std::end(Steps), secondSteps);
+        const std::string secondBoard = BoardRowsText(Board);
+
+        RandSeed = FailingState;
+        MakeDeal();
+        QCOMPARE(DealAttempts, 2u);
+        QCOMPARE(DealDraws, failedDraws + secondDraws);
+        QVERIFY(std::equal(std::begin(Steps), std::end(Steps), secondSteps));
+        QCOMPARE(QString::fromStdString(BoardRowsText(Board)), QString::fromStdString(secondBoard));
+        QCOMPARE(QString::fromStdString(BoardRowsText(BoardBackup)), QString::fromStdString(secondBoard));
+    }
+
+private:
+    RecordingView view;
+};
+
+QTEST_APPLESS_MAIN(TestDeal)
+#include "tst_deal.moc"

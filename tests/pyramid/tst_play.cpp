@@ -1,0 +1,342 @@
+#include "BoardFixture.h"
+#include "Deal.h"
+#include "Play.h"
+#include "Random.h"
+#include "RecordingView.h"
+
+#include <QtTest>
+
+using namespace fixture;
+using namespace fixture::hand;
+
+namespace {
+
+// Card names used in the case tables, all from the hand-made deal.
+int SlotNamed(const QString& name)
+{
+    static const QHash<QString, int> slotOfName = {
+        {"AC", AceClubs}, {"2C", TwoClubs}, {"QC", QueenClubs}, {"KC", KingClubs},
+        {"QD", QueenDiamonds}, {"KD", KingDiamonds}, {"AD", 13},
+    };
+    return slotOfName.value(name, -1);
+}
+
+QString WinText()
+{
+    return QString::fromUtf8("\r\r\r　　　おめでとう　　　\r\r\r");
+}
+
+QString LossText()
+{
+    return QString::fromUtf8("\r\r\r　　　残念でした　　　\r\r\r");
+}
+
+} // namespace
+
+class TestPlay : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        view = RecordingView{};
+        view.GameRunningFlag = &GameRunning;
+        SetPyramidView(&view);
+    }
+    void cleanup() { SetPyramidView(nullptr); }
+
+    void startGameLaysTheDealOutAgain()
+    {
+        RandSeed = 0;
+        MakeDeal();
+        StartGame();
+        // Leave a game half-played with a card picked.
+        CardMouseDown(Board[10][1]);
+        PickFirst(Board[10][2]);
+        Board[10][3] = EMPTY;
+        view.Logging = true;
+        view.NowValue = 45123.5;
+        view.MonotonicValue = 987654;
+
+        StartGame();
+
+        QStringList expected{"teal"};
+        for (int slot = 0; slot < 52; ++slot)
+            expected << QString("show %1").arg(slot) << QString("deselect %1").arg(slot);
+        expected << "now" << "monotonic";
+        QCOMPARE(view.Log, expected);
+        QCOMPARE(std::memcmp(Board, BoardBackup, sizeof(Board)), 0);
+        QCOMPARE(CellsText(FreeListCells()),
+                 QStringList({"(10,1)", "(10,2)", "(10,3)", "(10,4)", "(10,5)", "(10,6)", "(10,7)", "(10,8)",
+                              "(7,1)", "(7,2)", "(7,3)", "(7,4)", "(7,5)", "(7,6)", "(7,7)"}));
+        QCOMPARE(FreeCount, std::uint8_t(15));
+        QCOMPARE(CardsLeft, std::uint8_t(52));
+        QCOMPARE(ClickState, ClickWaitFirst);
+        QCOMPARE(StartTime, 45123.5);
+        QCOMPARE(StartMonotonicMs, std::int64_t(987654));
+        QVERIFY(GameRunning);
+        QCOMPARE(view.SelectedCount(), 0);
+        QCOMPARE(std::count(view.Visible.begin(), view.Visible.end(), true), 52);
+    }
+
+    void clickTransitions_data()
+    {
+        QTest::addColumn<int>("startState");
+        QTest::addColumn<QString>("presses");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QString>("selected");
+        QTest::addColumn<QString>("taken");
+        QTest::addColumn<bool>("lost");
+        QTest::newRow("no game yet: a press does nothing") << 0 << "KC" << 0 << "" << "" << false;
+        QTest::newRow("waiting: covered card ignored") << 1 << "QD" << 1 << "" << "" << false;
+        QTest::newRow("waiting: covered King ignored") << 1 << "KD" << 1 << "" << "" << false;
+        QTest::newRow("waiting: free King taken") << 1 << "KC" << 1 << "" << "KC" << false;
+        QTest::newRow("waiting: free card picked") << 1 << "AC" << 2 << "AC" << "" << false;
+        QTest::newRow("picked: covered card ignored") << 1 << "AC QD" << 2 << "AC" << "" << false;
+        QTest::newRow("picked: covered card, then partner") << 1 << "AC QD QC" << 1 << "" << "AC QC" << false;
+        QTest::newRow("picked: partner takes both") << 1 << "AC QC" << 1 << "" << "AC QC" << false;
+        QTest::newRow("picked: high card first") << 1 << "QC AC" << 1 << "" << "QC AC" << false;
+        QTest::newRow("picked: pyramid partner") << 1 << "QC AD" << 1 << "" << "QC AD" << false;
+        QTest::newRow("picked: wrong rank cancels") << 1 << "AC 2C" << 1 << "" << "" << false;
+        QTest::newRow("picked: first card again cancels") << 1 << "AC AC" << 1 << "" << "" << false;
+        QTest::newRow("picked: free King only cancels") << 1 << "AC KC" << 1 << "" << "" << false;
+        QTest::newRow("cancelling King, pressed again, taken") << 1 << "AC KC KC" << 1 << "" << "KC" << false;
+        QTest::newRow("cancelled pick picked again") << 1 << "AC 2C AC QC" << 1 << "" << "AC QC" << false;
+        QTest::newRow("restart while picked") << 1 << "AC restart" << 1 << "" << "" << false;
+        QTest::newRow("restart puts taken cards back") << 1 << "KC AC restart" << 1 << "" << "" << false;
+        QTest::newRow("last removal leaves a dead end") << 1 << "KC AC QC" << 1 << "" << "KC AC QC" << true;
+        QTest::newRow("dead end with the pair taken last") << 1 << "KC QC AC" << 1 << "" << "KC QC AC" << true;
+    }
+    void clickTransitions()
+    {
+        QFETCH(int, startState);
+        QFETCH(QString, presses);
+        QFETCH(int, state);
+        QFETCH(QString, selected);
+        QFETCH(QString, taken);
+        QFETCH(bool, lost);
+        LoadHandDeal(Cards);
+        StartGame();
+        if (startState == ClickNoGame) { // as at program start, cards on the table
+            ClickState = ClickNoGame;
+            GameRunning = false;
+        }
+        for (const QString& press : presses.split(' ')) {
+            if (press == "restart")
+                StartGame();
+            else
+                CardMouseDown(static_cast<std::uint8_t>(SlotNamed(press)));
+        }
+        QCOMPARE(int(ClickState), state);
+        QStringList takenNow, selectedNow;
+        for (const QString& name : QStringList{"AC", "2C", "QC", "KC", "QD", "KD", "AD"}) {
+            const int slot = SlotNamed(name);
+            if (At(CardPlace[slot]) == EMPTY)
+                takenNow << name;
+            QCOMPARE(view.Visible[slot], At(CardPlace[slot]) != EMPTY);
+            if (view.Selected[slot])
+                selectedNow << name;
+        }
+        QStringList takenExpected = taken.split(' ', Qt::SkipEmptyParts);
+        takenExpected.sort();
+        takenNow.sort();
+        QCOMPARE(takenNow, takenExpected);
+        QCOMPARE(selectedNow.join(' '), selected);
+        QCOMPARE(view.SelectedCount(), selected.isEmpty() ? 0 : 1);
+        if (state == ClickWaitSecond)
+            QCOMPARE(int(FirstCard), SlotNamed(selected));
+        QCOMPARE(int(CardsLeft), CardsOnBoard());
+        QCOMPARE(view.Messages.size(), std::size_t(lost ? 1 : 0));
+        if (lost)
+            QCOMPARE(QString::fromStdString(view.Messages.front().Text), LossText());
+        QCOMPARE(GameRunning, !lost && startState != 0);
+    }
+
+    void removeFree_data()
+    {
+        QTest::addColumn<QString>("emptied");
+        QTest::addColumn<QString>("freeList");
+        QTest::addColumn<QString>("removed");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("(7,3) between two cards frees nothing") << "" << "7,2 7,3 7,4" << "7,3" << "(7,2) (7,4)";
+        QTest::newRow("(7,3) with (7,2) gone frees (6,2)") << "7,2" << "7,3 7,4 10,1" << "7,3" << "(10,1) (7,4) (6,2)";
+        QTest::newRow("(7,3) with both neighbours gone") << "7,2 7,4" << "7,3 10,5" << "7,3" << "(10,5) (6,2) (6,3)";
+        QTest::newRow("first of a row, neighbour gone") << "7,2" << "7,1" << "7,1" << "(6,1)";
+        QTest::newRow("last of a row, neighbour gone") << "7,6" << "10,1 7,7" << "7,7" << "(10,1) (6,6)";
+        QTest::newRow("(2,2) with (2,1) gone frees the apex") << "2,1" << "2,2" << "2,2" << "(1,1)";
+        QTest::newRow("(2,1) with (2,2) still there") << "" << "2,1 2,2" << "2,1" << "(2,2)";
+        QTest::newRow("apex frees nothing") << "" << "1,1 10,3" << "1,1" << "(10,3)";
+        QTest::newRow("front row frees the middle row") << "" << "10,4 10,5" << "10,4" << "(10,5) (9,4)";
+        QTest::newRow("middle row frees the back row") << "10,4" << "9,4" << "9,4" << "(8,4)";
+        QTest::newRow("back row frees nothing") << "10,4 9,4" << "8,4 7,1" << "8,4" << "(7,1)";
+        QTest::newRow("the last entry fills the hole")
+            << "" << "10,1 10,2 10,3 10,4" << "10,2" << "(10,1) (10,4) (10,3) (9,2)";
+    }
+    void removeFree()
+    {
+        QFETCH(QString, emptied);
+        QFETCH(QString, freeList);
+        QFETCH(QString, removed);
+        QFETCH(QString, expected);
+        LoadHandDeal({});
+        const Cell cell = ParseCells(removed).front();
+        for (Cell gone : ParseCells(emptied + ' ' + removed))
+            Board[gone.Row][gone.Col] = EMPTY;
+        const std::vector<Cell> entries = ParseCells(freeList);
+        std::copy(entries.begin(), entries.end(), FreeList + 1);
+        FreeCount = static_cast<std::uint8_t>(entries.size());
+        RemoveFree(cell);
+        QCOMPARE(CellsText(FreeListCells()).join(' '), expected);
+    }
+
+    void noMoveLeft_data()
+    {
+        QTest::addColumn<QString>("ranks");
+        QTest::addColumn<bool>("stuck");
+        QTest::newRow("one low card") << "1" << true;
+        QTest::newRow("a King alone") << "13" << false;
+        QTest::newRow("a King after other cards") << "2 4 13" << false;
+        QTest::newRow("Ace and Queen") << "1 12" << false;
+        QTest::newRow("Queen and Ace") << "12 1" << false;
+        QTest::newRow("6 and 7 apart") << "7 3 5 6" << false;
+        QTest::newRow("two sixes") << "6 6" << true;
+        QTest::newRow("two sevens") << "7 7" << true;
+        QTest::newRow("low cards only") << "1 2 3 4 5 6 1 2" << true;
+        QTest::newRow("high cards only") << "7 8 9 10 11 12 12" << true;
+        QTest::newRow("fifteen cards, a pair at the ends") << "5 1 2 3 4 5 6 1 2 3 4 6 6 1 8" << false;
+        QTest::newRow("fifteen cards, no move") << "1 2 3 4 5 6 1 2 3 4 5 6 1 2 3" << true;
+    }
+    void noMoveLeft()
+    {
+        QFETCH(QString, ranks);
+        QFETCH(bool, stuck);
+        LoadHandDeal({});
+        int suitOfRank[14] = {};
+        FreeCount = 0;
+        for (const QString& item : ranks.split(' ')) {
+            const int rank = item.toInt();
+            const int slot = suitOfRank[rank]++ * 13 + rank - 1;
+            ++FreeCount;
+            // Free cells stand anywhere; the test only needs distinct cells.
+            const Cell cell = PlayingCells().at(51 - FreeCount);
+            Board[cell.Row][cell.Col] = static_cast<std::uint8_t>(slot);
+            FreeList[FreeCount] = cell;
+        }
+        QCOMPARE(NoMoveLeft(), stuck);
+    }
+
+    // The box of a won game opens with the game already stopped, and the
+    // picked card is deselected only once the box is closed.
+    void winByPairStopsTheGameBeforeTheBox()
+    {
+        RandSeed = 0;
+        MakeDeal();
+        StartGame();
+        QVERIFY(Steps[0] == (DealStep{31, 45}));
+        for (int i = StepCount - 1; i > 0; --i) {
+            CardMouseDown(Steps[i].Card1);
+            if (Steps[i].Card2 != EMPTY)
+                CardMouseDown(Steps[i].Card2);
+        }
+        QVERIFY(view.Messages.empty());
+        view.Logging = true;
+        CardMouseDown(31);
+        CardMouseDown(45);
+        QCOMPARE(view.Log, QStringList({"select 31", "hide 31", "hide 45", "message", "deselect 31"}));
+        QCOMPARE(view.Messages.size(), std::size_t(1));
+        QCOMPARE(QString::fromStdString(view.Messages.front().Text), WinText());
+        QVERIFY(!view.Messages.front().GameRunningWhenShown);
+        QVERIFY(!GameRunning);
+        QCOMPARE(ClickState, ClickWaitFirst);
+        QCOMPARE(CardsLeft, std::uint8_t(0));
+    }
+
+    void winByKing()
+    {
+        // The first generator state whose winning game ends with a King.
+        std::uint32_t state = 0;
+        for (;; ++state) {
+            RandSeed = state;
+            MakeDeal();
+            if (Steps[0].Card2 == EMPTY)
+                break;
+        }
+        StartGame();
+        for (int i = StepCount - 1; i > 0; --i) {
+            PickFirst(Steps[i].Card1);
+            if (Steps[i].Card2 != EMPTY)
+                PickSecond(Steps[i].Card2);
+        }
+        view.Logging = true;
+        CardMouseDown(Steps[0].Card1);
+        QCOMPARE(view.Log, QStringList({QString("hide %1").arg(Steps[0].Card1), "message"}));
+        QCOMPARE(view.Messages.size(), std::size_t(1));
+        QCOMPARE(QString::fromStdString(view.Messages.front().Text), WinText());
+        QVERIFY(!view.Messages.front().GameRunningWhenShown);
+        QCOMPARE(ClickState, ClickWaitFirst);
+    }
+
+    // A dead end is declared at once, though a King and a Queen lie covered.
+    void lossIsShownAtOnce()
+    {
+        LoadHandDeal(Cards);
+        StartGame();
+        CardMouseDown(KingClubs);
+        CardMouseDown(AceClubs);
+        view.Logging = true;
+        CardMouseDown(QueenClubs);
+        QCOMPARE(view.Log, QStringList({"hide 0", "hide 11", "message", "deselect 0"}));
+        QCOMPARE(QString::fromStdString(view.Messages.front().Text), LossText());
+        QVERIFY(!view.Messages.front().GameRunningWhenShown);
+        QVERIFY(!GameRunning);
+        QCOMPARE(At(CardPlace[KingDiamonds]), std::uint8_t(KingDiamonds));
+    }
+
+    void messageTexts()
+    {
+        QCOMPARE(QString::fromUtf8(WinMessage), WinText());
+        QCOMPARE(QString::fromUtf8(LossMessage), LossText());
+        // Three carriage returns, three ideographic spaces, the word, and back.
+        QCOMPARE(WinText().size(), 3 + 3 + 5 + 3 + 3);
+        QCOMPARE(LossText().count(QChar(0x3000)), 6);
+        QCOMPARE(LossText().count('\r'), 6);
+    }
+
+    // Presses the window should never pass on (a card already taken, a slot
+    // out of range, any card before a deal exists) change nothing.
+    void pressesOnCardsOffTheBoardAreIgnored()
+    {
+        LoadHandDeal(Cards);
+        StartGame();
+        CardMouseDown(KingClubs);
+        const std::vector<Cell> freeBefore = FreeListCells();
+        view.Logging = true;
+        CardMouseDown(KingClubs);
+        CardMouseDown(52);
+        CardMouseDown(255);
+        PickFirst(AceClubs);
+        CardMouseDown(KingClubs); // taken card as the second press: the pick stays
+        QCOMPARE(view.Log, QStringList({"select 0"}));
+        QCOMPARE(CardsLeft, std::uint8_t(51));
+        QCOMPARE(CellsText(FreeListCells()), CellsText(freeBefore));
+        QCOMPARE(ClickState, ClickWaitSecond);
+
+        // Before the first deal every table is still zero.
+        std::memset(BoardBackup, 0, sizeof(BoardBackup));
+        std::fill(std::begin(CardPlace), std::end(CardPlace), Cell{});
+        StartGame();
+        for (int round = 0; round < 2; ++round)
+            for (int slot = 0; slot < 52; ++slot)
+                CardMouseDown(static_cast<std::uint8_t>(slot));
+        QCOMPARE(CardsLeft, std::uint8_t(52));
+        QCOMPARE(FreeCount, std::uint8_t(15));
+        QVERIFY(view.Messages.empty());
+        QVERIFY(GameRunning);
+    }
+
+private:
+    RecordingView view;
+};
+
+QTEST_APPLESS_MAIN(TestPlay)
+#include "tst_play.moc"
