@@ -1,0 +1,52 @@
+// How fast the Pyramid rules run with no window: a deal on its own (dropped
+// attempts included), and a whole game replayed from a deal.
+#include "Deal.h"
+#include "Play.h"
+#include "Random.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// Consecutive deals from one generator run, as the new-game button makes them.
+void BM_MakeDeal(benchmark::State& state)
+{
+    RandSeed = 0;
+    std::uint64_t draws = 0;
+    std::uint64_t attempts = 0;
+    for (auto _ : state) {
+        MakeDeal();
+        draws += DealDraws;
+        attempts += DealAttempts;
+        benchmark::DoNotOptimize(Board);
+    }
+    const double deals = static_cast<double>(state.iterations());
+    state.SetItemsProcessed(state.iterations());
+    state.counters["draws/deal"] = static_cast<double>(draws) / deals;
+    state.counters["attempts/deal"] = static_cast<double>(attempts) / deals;
+}
+BENCHMARK(BM_MakeDeal);
+
+// StartGame and the 28 removals of the deal's winning order, pressed as the
+// window would pass them on.
+void BM_ReplayGame(benchmark::State& state)
+{
+    RandSeed = 0;
+    MakeDeal();
+    for (auto _ : state) {
+        StartGame();
+        for (int i = StepCount - 1; i >= 0; --i) {
+            CardMouseDown(Steps[i].Card1);
+            if (Steps[i].Card2 != EMPTY)
+                CardMouseDown(Steps[i].Card2);
+        }
+        if (CardsLeft != 0 || GameRunning) {
+            state.SkipWithError("the replayed game was not won");
+            break;
+        }
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_ReplayGame);
+
+} // namespace
