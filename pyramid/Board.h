@@ -38,8 +38,6 @@ constexpr int RowPitch = CardHeight / 2;    // each row hides the lower half of 
 constexpr int TableCentreX = 416;           // pyramid and stock are centred on it
 constexpr int ApexTop = 24;
 constexpr int StockTop = 456;               // 48 pixels below the pyramid's bottom edge (408)
-constexpr int TableWidth = 840;             // every cell lies wholly inside the table
-constexpr int TableHeight = 680;
 } // namespace BoardGeometry
 
 struct ScreenPos {
@@ -49,7 +47,6 @@ struct ScreenPos {
 };
 
 constexpr bool IsPyramidRow(int row) { return row >= 1 && row <= PyramidRows; }
-constexpr bool IsStockRow(int row) { return row >= StockFirstRow && row <= StockLastRow; }
 
 // Where a sprite on this cell stands: its top-left corner.
 constexpr ScreenPos CellScreenPos(int row, int col)
