@@ -1,8 +1,12 @@
 #!/bin/sh
-# Configures and builds Velmora into build/ (or the folder given as $1).
+# Configures and builds Velmora into build/, or into the folder given as the
+# first argument; further arguments go to CMake (-DVELMORA_SANITIZE=ON, ...).
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
-out=${1:-"$root/build"}
-shift 2>/dev/null || true
+out="$root/build"
+if [ $# -gt 0 ]; then
+  out=$1
+  shift
+fi
 cmake -S "$root" -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
 cmake --build "$out" -j "$(nproc)"
