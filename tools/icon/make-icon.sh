@@ -1,21 +1,21 @@
 #!/bin/sh
-# Draws the program's icon: two overlapping cards on the green table, in 16
-# colours at 32 x 32, and a larger 128 x 128 rendering of the same design.
+# Draws the program's icon from its two sources beside this script: the
+# 32 x 32 picture, pixel by pixel in 16 colours or fewer (velmora-32.xpm; it
+# is the one the program embeds and the window shows), and the same design as
+# a scalable drawing (velmora.svg), rendered here at 128 x 128 for desktops
+# that want a larger icon.
 # Needs ImageMagick. Usage: tools/icon/make-icon.sh <output folder>
 set -eu
+here=$(cd "$(dirname "$0")" && pwd)
 out=${1:-resources}
-draw() { # size scale file
-  s=$2
-  convert -size "$1x$1" xc:'#20b020' \
-    -fill '#f8f8f8' -stroke black -strokewidth "$s" \
-    -draw "roundrectangle $((3*s)),$((5*s)) $((19*s)),$((27*s)) $((2*s)),$((2*s))" \
-    -draw "roundrectangle $((13*s)),$((3*s)) $((29*s)),$((25*s)) $((2*s)),$((2*s))" \
-    -stroke none -fill '#d00000' \
-    -draw "polygon $((21*s)),$((10*s)) $((17*s)),$((14*s)) $((21*s)),$((19*s)) $((25*s)),$((14*s))" \
-    -fill black \
-    -draw "polygon $((8*s)),$((19*s)) $((11*s)),$((14*s)) $((14*s)),$((19*s))" \
-    -draw "rectangle $((9*s)),$((19*s)) $((13*s)),$((21*s))" \
-    -colors 16 -define png:color-type=3 -define png:bit-depth=4 "$3"
-}
-draw 32 1 "$out/velmora.png"
-draw 128 4 "$out/velmora-128.png"
+# An indexed PNG with 4-bit palette entries holds at most 16 colours; the
+# corners outside the rounded table stay transparent. -strip leaves out the
+# time stamps, so redrawing an unchanged icon changes no byte.
+convert "$here/velmora-32.xpm" -strip -define png:bit-depth=4 "PNG8:$out/velmora.png"
+convert -background none "$here/velmora.svg" -strip -depth 8 "PNG32:$out/velmora-128.png"
+colours=$(identify -format '%k' "$out/velmora.png")
+size=$(identify -format '%wx%h' "$out/velmora.png")
+if [ "$size" != 32x32 ] || [ "$colours" -gt 16 ]; then
+  echo "make-icon: velmora.png is $size in $colours colours, expected 32x32 in 16 or fewer" >&2
+  exit 1
+fi

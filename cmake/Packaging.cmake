@@ -1,0 +1,57 @@
+# Installs what a Linux desktop needs besides the executable (desktop entry,
+# icons in the hicolor theme, AppStream metainfo) and describes the Debian
+# package that `cpack -G DEB` builds from the installed tree.
+include(GNUInstallDirs)
+
+# The AppStream id is reverse-DNS as software centres expect; the desktop
+# entry keeps the short name the program reports (setDesktopFileName).
+set(VELMORA_APP_ID "io.github.velmora.velmora")
+set(VELMORA_HOMEPAGE "https://github.com/velmora/velmora" CACHE STRING
+    "Project home page, named in the package and the AppStream metainfo")
+set(VELMORA_SCREENSHOT_URL "${VELMORA_HOMEPAGE}/raw/main/docs" CACHE STRING
+    "Web folder that serves the README's screenshots (docs/*.png)")
+set(VELMORA_MAINTAINER "Velmora maintainers <maintainers@users.noreply.c-seed-bf14f149.example>" CACHE STRING
+    "Maintainer field of the Debian package")
+# Date of the release named by project(VERSION); move both together.
+set(VELMORA_RELEASE_DATE "2026-12-15")
+
+set(velmora_packaging ${CMAKE_CURRENT_SOURCE_DIR}/packaging)
+set(VELMORA_METAINFO ${CMAKE_CURRENT_BINARY_DIR}/packaging/${VELMORA_APP_ID}.metainfo.xml)
+configure_file(${velmora_packaging}/velmora.metainfo.xml.in ${VELMORA_METAINFO} @ONLY)
+
+install(FILES ${velmora_packaging}/velmora.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${VELMORA_METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# The 32 x 32 icon is the program's own (the one the window shows); the larger
+# ones are the same design drawn for desktops that scale it up.
+set(velmora_icons ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
+install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/resources/velmora.png DESTINATION ${velmora_icons}/32x32/apps)
+install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/resources/velmora-128.png DESTINATION ${velmora_icons}/128x128/apps
+        RENAME velmora.png)
+install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/tools/icon/velmora.svg DESTINATION ${velmora_icons}/scalable/apps)
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME velmora)
+set(CPACK_PACKAGE_VENDOR "Velmora")
+set(CPACK_PACKAGE_CONTACT "${VELMORA_MAINTAINER}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Pyramid solitaire where every deal can be won")
+# The long description, in lines of Debian's usual width; "." is an empty line.
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+    "Velmora is a Pyramid solitaire with a Japanese interface. Take a King on"
+    "its own, or two free cards whose ranks add up to 13 (Ace 1, Jack 11,"
+    "Queen 12), until all 52 cards are cleared from the table."
+    "."
+    "Every deal is built by playing a winning game backwards, so every deal"
+    "can be won.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT) # velmora_<version>_<arch>.deb
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${VELMORA_HOMEPAGE}")
+# dpkg-shlibdeps adds the libraries the executable links (Qt 6, the C++
+# runtime, libc) with the versions their shlibs files ask for; the interface
+# is Japanese, so a Japanese font comes with it.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic")
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+include(CPack)

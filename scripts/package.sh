@@ -1,0 +1,12 @@
+#!/bin/sh
+# Sets up, builds the program and makes the Debian package
+# build/velmora_<version>_<arch>.deb (or in the folder given as $1).
+# Only the program is built: the package holds nothing else.
+set -eu
+root=$(cd "$(dirname "$0")/.." && pwd)
+out=${1:-"$root/build"}
+"$root/scripts/setup-debian.sh"
+cmake -S "$root" -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$out" --target velmora -j "$(nproc)"
+cd "$out"
+cpack -G DEB

@@ -1,0 +1,137 @@
+#!/bin/sh
+# Builds the Debian package with cpack, installs it with apt, starts the
+# installed /usr/bin/velmora on a private virtual screen, checks that the
+# window matches what the package tells the desktop (class, title, icon),
+# ends the program with its 終了 button and removes the package again.
+# Whatever happens, the machine is left with the packages it had before.
+# Usage: deb_install.sh <build dir>. Exit 77 (skipped) without root or
+# passwordless sudo, or when a velmora package is installed already.
+set -u
+build=$1
+skip() { echo "SKIP: $*"; exit 77; }
+
+if [ "$(id -u)" -eq 0 ]; then
+  sudo=""
+elif command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then
+  sudo="sudo -n"
+else
+  skip "installing a package needs root or passwordless sudo"
+fi
+for tool in cpack apt-get dpkg-query Xvfb xdotool xprop; do
+  command -v "$tool" >/dev/null 2>&1 || skip "$tool is not installed"
+done
+# Never remove a copy that someone installed for real.
+dpkg-query -W -f='${Status}' velmora 2>/dev/null | grep -q "ok installed" &&
+  skip "a velmora package is installed already; remove it to run this test"
+
+work=$(mktemp -d)
+chmod 755 "$work" # apt reads the .deb as its unprivileged user
+installed=""      # packages this test put on the machine
+app_pid=""
+xvfb=""
+export DEBIAN_FRONTEND=noninteractive
+# The titles are Japanese: the tools and the program run in a UTF-8 locale,
+# as in any desktop session (C.UTF-8 is always there on Debian).
+export LC_ALL=C.UTF-8
+apt() { $sudo apt-get -o DPkg::Lock::Timeout=60 "$@"; }
+cleanup() {
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+  if [ -n "$installed" ]; then
+    # shellcheck disable=SC2086
+    apt remove -y -q $installed >"$work/remove.log" 2>&1 || cat "$work/remove.log"
+  fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM HUP
+fail() { echo "FAIL: $*"; exit 1; }
+
+echo "== cpack -G DEB"
+cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/pkg" >"$work/cpack.log" 2>&1 || { cat "$work/cpack.log"; fail "cpack"; }
+set -- "$work"/pkg/velmora_*.deb
+[ -f "$1" ] || { cat "$work/cpack.log"; fail "cpack made no velmora_*.deb"; }
+deb=$1
+echo "$(basename "$deb"): Depends: $(dpkg-deb -f "$deb" Depends)"
+
+# Whatever apt would add besides velmora (missing run-time dependencies) goes
+# again at the end, with velmora itself.
+(cd "$work/pkg" && apt install -s "./$(basename "$deb")") >"$work/plan.log" 2>&1 || { cat "$work/plan.log"; fail "apt cannot install the package"; }
+plan=$(sed -n 's/^Inst \([^ :]*\).*/\1/p' "$work/plan.log" | tr '\n' ' ')
+echo "apt installs: $plan"
+installed=$plan
+(cd "$work/pkg" && apt install -y -q "./$(basename "$deb")") >"$work/apt.log" 2>&1 || { cat "$work/apt.log"; fail "apt-get install"; }
+dpkg-query -W -f='${Status}' velmora 2>/dev/null | grep -q "ok installed" || fail "velmora is not installed after apt-get install"
+[ "$(dpkg-query -S /usr/bin/velmora 2>/dev/null | cut -d: -f1)" = velmora ] || fail "/usr/bin/velmora does not come from the package"
+
+# A display of our own, below the numbers the end-to-end test uses.
+display=""
+for n in $(seq 61 89); do
+  [ -e "/tmp/.X$n-lock" ] && continue
+  Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  xvfb=$!
+  sleep 0.5
+  if kill -0 "$xvfb" 2>/dev/null; then display=":$n"; break; fi
+  xvfb=""
+done
+[ -n "$display" ] || fail "no free display for Xvfb"
+export DISPLAY="$display"
+
+# Started from a bare environment, as a desktop launcher would start it, so it
+# finds the system's own Qt platform plugin (xcb) and fonts and nothing of ours.
+env -i HOME="$work" DISPLAY="$display" PATH=/usr/bin:/bin LANG=C.UTF-8 /usr/bin/velmora >"$work/app.log" 2>&1 &
+app_pid=$!
+window=""
+for _ in $(seq 1 100); do
+  window=$(xdotool search --onlyvisible --name 'ピラミッド' 2>/dev/null | head -1)
+  [ -n "$window" ] && break
+  kill -0 "$app_pid" 2>/dev/null || break
+  sleep 0.1
+done
+[ -n "$window" ] || { cat "$work/app.log"; fail "the installed program's window never mapped"; }
+
+# The window against what the package tells the desktop.
+entry=/usr/share/applications/velmora.desktop
+key() { sed -n "/^\[Desktop Entry\]/,/^\[/{s/^$1=//p}" "$entry" | head -1; }
+wm_class=$(xprop -id "$window" WM_CLASS)
+title=$(xprop -id "$window" _NET_WM_NAME | sed -n 's/^[^=]*= "\(.*\)"$/\1/p')
+echo "window $window: $wm_class; _NET_WM_NAME \"$title\""
+class=$(printf '%s\n' "$wm_class" | sed -n 's/^[^=]*= "[^"]*", "\([^"]*\)"$/\1/p')
+[ "$class" = "$(key StartupWMClass)" ] || fail "WM_CLASS class '$class', the entry's StartupWMClass is '$(key StartupWMClass)'"
+[ "$title" = "トランプソリテア　ピラミッド　" ] || fail "window title '$title'"
+case $title in "$(key 'Name\[ja\]')"*) ;; *) fail "the title does not start with the entry's Japanese name '$(key 'Name\[ja\]')'" ;; esac
+[ -f "/usr/share/icons/hicolor/32x32/apps/$(key Icon).png" ] || fail "Icon=$(key Icon) is not installed at 32x32"
+grep -qs '<launchable type="desktop-id">velmora.desktop</launchable>' /usr/share/metainfo/*.metainfo.xml ||
+  fail "no installed metainfo launches velmora.desktop"
+# _NET_WM_ICON is width, height, then one ARGB value per pixel; the window
+# shows the same 32 x 32 picture that the desktop shows for the entry. Both
+# sides are written as 0xAARRGGBB, every fully transparent pixel as 0.
+icon=$(xprop -id "$window" -notype 32x _NET_WM_ICON | sed 's/^[^=]*= //')
+case $icon in "0x20, 0x20,"*) ;; *) fail "the window has no 32x32 _NET_WM_ICON (got: $(printf '%.40s' "$icon"))" ;; esac
+if command -v convert >/dev/null 2>&1; then
+  shown=$(printf '%s\n' "$icon" | tr -d ' ' | tr ',' '\n' | sed -n '3,1026p' | awk '{ print (length($1) < 10) ? 0 : $1 }' | md5sum)
+  themed=$(convert "/usr/share/icons/hicolor/32x32/apps/$(key Icon).png" -depth 8 RGBA:- | od -An -v -tu1 |
+    tr -s ' ' '\n' | grep . | awk '{ c[n++ % 4] = $1 } n % 4 == 0 { if (c[3]) printf "0x%02x%02x%02x%02x\n", c[3], c[0], c[1], c[2]; else print 0 }' | md5sum)
+  [ "$shown" = "$themed" ] || fail "the window's icon differs from the installed 32x32 icon"
+  echo "_NET_WM_ICON: 32x32, the same pixels as the installed hicolor icon"
+fi
+
+eval "$(xdotool getwindowgeometry --shell "$window")"
+xdotool mousemove $((X + 745)) $((Y + 703)) click 1 # 終了
+for _ in $(seq 1 50); do
+  kill -0 "$app_pid" 2>/dev/null || break
+  sleep 0.1
+done
+kill -0 "$app_pid" 2>/dev/null && fail "the program still runs 5 s after 終了"
+wait "$app_pid"
+status=$?
+app_pid=""
+[ "$status" -eq 0 ] || { cat "$work/app.log"; fail "exit status $status after 終了"; }
+echo "終了 ended the installed program with status 0"
+
+# shellcheck disable=SC2086
+apt remove -y -q $installed >"$work/remove.log" 2>&1 || { cat "$work/remove.log"; fail "apt-get remove"; }
+installed=""
+dpkg-query -W -f='${Status}' velmora 2>/dev/null | grep -q "ok installed" && fail "velmora is still installed after apt-get remove"
+[ -e /usr/bin/velmora ] && fail "/usr/bin/velmora is left after apt-get remove"
+echo "PASS"
