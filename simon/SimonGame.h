@@ -36,7 +36,7 @@ public:
     std::int32_t DownX = 0, DownY = 0;  // last left press on a card, in its own coordinates
 
     // True while a completed suit is falling: the event loop runs inside the
-    // fall, and every input that could change the tableau waits it out.
+    // fall, and no press may start anything until it ends.
     bool Falling() const { return falling_; }
 
     // Tableau.

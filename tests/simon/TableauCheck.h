@@ -1,6 +1,7 @@
 #pragma once
 #include "SimonGame.h"
 
+#include <cstring>
 #include <functional>
 #include <string>
 
@@ -20,3 +21,25 @@ std::string CheckHighlight(const SimonGame& game, const std::function<bool(std::
 // depth 1, separated by spaces.
 std::string FaceName(CardFace face);
 std::string ColumnText(const SimonGame& game, const std::function<CardFace(std::uint8_t)>& face, int column);
+
+// The whole tableau and move state, to show that an event changed nothing.
+struct TableauSnapshot {
+    std::uint8_t columns[ColumnCount + 1][MaxDepth + 1];
+    std::uint8_t lengths[ColumnCount + 1];
+    SimonGame::Location locations[SlotCount];
+    bool dragging;
+    std::uint8_t suitsLeft;
+
+    explicit TableauSnapshot(const SimonGame& g) : dragging(g.Dragging), suitsLeft(g.SuitsLeft)
+    {
+        std::memcpy(columns, g.Columns, sizeof columns);
+        std::memcpy(lengths, g.ColumnLength, sizeof lengths);
+        std::memcpy(locations, g.CardLocation, sizeof locations);
+    }
+    bool operator==(const TableauSnapshot& o) const
+    {
+        return std::memcmp(columns, o.columns, sizeof columns) == 0 && std::memcmp(lengths, o.lengths, sizeof lengths) == 0
+            && std::memcmp(locations, o.locations, sizeof locations) == 0 && dragging == o.dragging
+            && suitsLeft == o.suitsLeft;
+    }
+};

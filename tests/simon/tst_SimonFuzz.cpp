@@ -5,7 +5,6 @@
 
 #include <QTest>
 #include <algorithm>
-#include <cstring>
 #include <random>
 #include <vector>
 
@@ -15,27 +14,6 @@
 // together; during a fall no event may change it at all.
 
 namespace {
-
-struct Snapshot {
-    std::uint8_t columns[ColumnCount + 1][MaxDepth + 1];
-    std::uint8_t lengths[ColumnCount + 1];
-    SimonGame::Location locations[SlotCount];
-    bool dragging;
-    std::uint8_t suitsLeft;
-
-    explicit Snapshot(const SimonGame& g) : dragging(g.Dragging), suitsLeft(g.SuitsLeft)
-    {
-        std::memcpy(columns, g.Columns, sizeof columns);
-        std::memcpy(lengths, g.ColumnLength, sizeof lengths);
-        std::memcpy(locations, g.CardLocation, sizeof locations);
-    }
-    bool operator==(const Snapshot& o) const
-    {
-        return std::memcmp(columns, o.columns, sizeof columns) == 0 && std::memcmp(lengths, o.lengths, sizeof lengths) == 0
-            && std::memcmp(locations, o.locations, sizeof locations) == 0 && dragging == o.dragging
-            && suitsLeft == o.suitsLeft;
-    }
-};
 
 class Player {
 public:
@@ -169,10 +147,10 @@ private:
     {
         if (Roll(3) != 0)
             return;
-        const Snapshot before(game);
+        const TableauSnapshot before(game);
         const std::string what = RandomEvent(false);
         ++fallEvents;
-        if (failure.empty() && !(Snapshot(game) == before))
+        if (failure.empty() && !(TableauSnapshot(game) == before))
             failure = "an event during a fall changed the tableau (" + what + ")";
     }
 

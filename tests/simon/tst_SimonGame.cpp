@@ -408,6 +408,11 @@ private slots:
         QTest::newRow("no drag open") << 360 << 30 << false << 0;
         QTest::newRow("base of the run's own column") << 40 << 30 << true << 0;
         QTest::newRow("off the table") << -5 << 30 << true << 0;
+        // Between games the idle animation stamps faces on the table, and an
+        // inverted red pip is exactly the base colour.
+        QTest::newRow("base colour stamped over column 2's cards") << 150 << 400 << true << 0;
+        QTest::newRow("base colour stamped right of the bases") << 860 << 400 << true << 0;
+        QTest::newRow("base colour stamped left of the bases") << 10 << 400 << true << 0;
     }
     void tablePress()
     {
@@ -417,6 +422,9 @@ private slots:
         QFETCH(int, goesTo);
         Table t;
         t.game.DrawTable();
+        t.view.FillTableRect(0, 380, 20, 40, BaseColor);
+        t.view.FillTableRect(130, 380, 40, 40, BaseColor);
+        t.view.FillTableRect(850, 380, 20, 40, BaseColor);
         t.Lay(1, {{S, 7}, {S, 6}});   // the whole column is the run, so its base shows while it is away
         t.Lay(2, {{C, 4}});
         if (dragOpen) {
