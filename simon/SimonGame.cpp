@@ -178,6 +178,9 @@ void SimonGame::RemoveSuit(int column)
 
 void SimonGame::CardMouseDown(std::uint8_t slot, bool leftButton, int x, int y)
 {
+    // The fall clears Dragging before it yields to the event loop; refusing
+    // presses until it ends keeps it clear, so no move, release or table
+    // press can touch the tableau meanwhile.
     if (falling_ || Dragging || !leftButton)
         return;
     SelectRun(slot);
@@ -188,7 +191,7 @@ void SimonGame::CardMouseDown(std::uint8_t slot, bool leftButton, int x, int y)
 void SimonGame::CardMouseMove(std::uint8_t slot, int x, int y)
 {
     // Only the pressed card drags: with the pointer captured it is the one that reports the moves.
-    if (falling_ || !Dragging || slot != GrabbedCard)
+    if (!Dragging || slot != GrabbedCard)
         return;
     const auto [column, first] = CardLocation[slot];
     const int dx = x - DownX, dy = y - DownY;
@@ -200,7 +203,7 @@ void SimonGame::CardMouseMove(std::uint8_t slot, int x, int y)
 
 void SimonGame::CardMouseUp(std::uint8_t slot, bool leftButton, int, int)
 {
-    if (falling_ || !Dragging || !leftButton)
+    if (!Dragging || !leftButton)
         return;
     // A left edge beyond the ten strips names no column: the run goes back.
     const int target = ColumnAtLeftEdge(view_.CardLeft(slot));
@@ -213,7 +216,7 @@ void SimonGame::CardMouseUp(std::uint8_t slot, bool leftButton, int, int)
 
 void SimonGame::ImageTableMouseDown(int x, int y)
 {
-    if (falling_ || !Dragging)
+    if (!Dragging)
         return;
     if (view_.TablePixel(x, y) != BaseColor)
         return;

@@ -209,7 +209,7 @@ private slots:
 
     void newGameShufflesFirst()
     {
-        f.form->TimerStart->Tick();
+        // Clicked before any tick: the deck is made, then shuffled.
         std::vector<int> faces(52);
         for (int i = 0; i < 52; ++i)
             faces[i] = i;
@@ -222,6 +222,10 @@ private slots:
             QCOMPARE(f.form->Game().Columns[1][1], 0);
             QVERIFY(!f.form->TimerStart->Enabled());
         }
+        const TTrump* deck = f.form->Deck();
+        f.form->TimerStart->Tick();  // finds the deck made
+        QCOMPARE(f.form->Deck(), deck);
+        QCOMPARE(f.form->Layer()->findChildren<TCard*>().size(), qsizetype(52));
     }
 
     void giveUp()

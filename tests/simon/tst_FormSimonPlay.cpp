@@ -43,7 +43,7 @@ class TestFormSimonPlay : public QObject {
     QPoint Within(QPoint p) { return QPoint(std::clamp(p.x(), 0, 871), std::clamp(p.y(), 0, 676)); }
 
     // A press on whatever control lies at a client point, a move of the
-    // pointer by (dx, dy) and the release, all going to that control as the
+    // pointer by delta and the release, all going to that control as the
     // pointer capture would have it.
     void DragAt(QPoint p, Qt::MouseButton button, QPoint delta)
     {
