@@ -14,9 +14,6 @@ double StartTime = 0.0;
 std::int64_t StartMonotonicMs = 0;
 bool GameRunning = false;
 
-const char* const WinMessage = "\r\r\r\u3000\u3000\u3000おめでとう\u3000\u3000\u3000\r\r\r";
-const char* const LossMessage = "\r\r\r\u3000\u3000\u3000残念でした\u3000\u3000\u3000\r\r\r";
-
 namespace {
 
 constexpr std::uint8_t KingRank = 13;

@@ -1,5 +1,6 @@
 #pragma once
 #include "Board.h"
+#include "ResultMessages.h"
 
 #include <cstdint>
 
@@ -26,8 +27,6 @@ extern std::int64_t StartMonotonicMs; // the view's steady clock at the same mom
                                       // time is measured from this, so a clock step cannot show
 extern bool GameRunning;
 
-extern const char* const WinMessage;
-extern const char* const LossMessage;
 
 // Lays the deal in BoardBackup out again and starts the clock.
 void StartGame();

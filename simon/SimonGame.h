@@ -1,4 +1,5 @@
 #pragma once
+#include "ResultMessages.h"
 #include "SimonRules.h"
 #include "SimonView.h"
 
@@ -6,8 +7,6 @@
 #include <string>
 
 // The texts of the end-of-game box.
-inline const std::string WinMessage = "\r\r\r　　　おめでとう　　　\r\r\r";
-inline const std::string LossMessage = "\r\r\r　　　残念でした　　　\r\r\r";
 
 // The Simple Simon tableau and its moves. Cards are named by slot (0..51), the
 // index of a sprite in the window's deck; which face a slot shows is the

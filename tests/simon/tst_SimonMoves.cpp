@@ -241,8 +241,8 @@ private slots:
     void messages()
     {
         // Three carriage returns, three ideographic spaces, the word, and back.
-        QCOMPARE(WinMessage, std::string("\r\r\r\u3000\u3000\u3000おめでとう\u3000\u3000\u3000\r\r\r"));
-        QCOMPARE(LossMessage, std::string("\r\r\r\u3000\u3000\u3000残念でした\u3000\u3000\u3000\r\r\r"));
+        QCOMPARE(std::string(WinMessage), std::string("\r\r\r\u3000\u3000\u3000おめでとう\u3000\u3000\u3000\r\r\r"));
+        QCOMPARE(std::string(LossMessage), std::string("\r\r\r\u3000\u3000\u3000残念でした\u3000\u3000\u3000\r\r\r"));
     }
 
     void tablePress_data()

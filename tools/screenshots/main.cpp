@@ -4,6 +4,7 @@
 #include "Application.h"
 #include "Deal.h"
 #include "FormPyramid.h"
+#include "FormSimon.h"
 #include "FormTrump.h"
 #include "Play.h"
 
@@ -54,6 +55,7 @@ int main(int argc, char* argv[])
     InitApplication();
     auto* pyramid = new TFormPyramid;
     auto* trump = new TFormTrump;
+    auto* simon = new TFormSimon;
     pyramid->show();
     pyramid->activateWindow();
 
@@ -74,6 +76,7 @@ int main(int argc, char* argv[])
     });
     PlaySteps(19, 0);
 
+    delete simon;
     delete trump;
     delete pyramid;
     return 0;
