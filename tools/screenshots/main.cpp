@@ -27,10 +27,10 @@ void Wait(int ms)
 }
 
 // The window with its frame and, for the win box, the box on top of it.
-void Grab(const QString& name)
+void Grab(const QString& name, QWidget* window = FormPyramid)
 {
     QApplication::processEvents();
-    const QRect area = FormPyramid->frameGeometry().adjusted(-1, -1, 1, 1);
+    const QRect area = window->frameGeometry().adjusted(-1, -1, 1, 1);
     const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(),
                                                                         area.height());
     const QString path = outDir + "/" + name;
@@ -75,6 +75,14 @@ int main(int argc, char* argv[])
             box->accept();
     });
     PlaySteps(19, 0);
+
+    // The program never shows the Simple Simon window; this tool does, to
+    // let the game behind it be seen.
+    pyramid->hide();
+    simon->show();
+    simon->ButtonStartClick();
+    Wait(500);
+    Grab("simon-game.png", simon);
 
     delete simon;
     delete trump;
