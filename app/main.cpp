@@ -1,9 +1,7 @@
 // Velmora: the Pyramid window is the program; the card-sheet window and the
 // Simple Simon window are made hidden beside it and never shown.
 #include "Application.h"
-#include "FormPyramid.h"
-#include "FormSimon.h"
-#include "FormTrump.h"
+#include "Windows.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -35,20 +33,7 @@ int main(int argc, char* argv[])
     QApplication::setQuitOnLastWindowClosed(false); // only the main window's close ends the program
     InitApplication();
 
-    // Created in this order: the main window first, then the card sheet, so
-    // the sheet is loaded before any timer can tick, then the Simon window.
-    auto* pyramid = new TFormPyramid;
-    auto* trump = new TFormTrump;
-    auto* simon = new TFormSimon;
-
-    pyramid->show();
-    // The new window takes the keyboard, as a desktop would give it, so the
-    // rules box holds the focus from the start (also with no window manager).
-    pyramid->activateWindow();
-    const int status = QApplication::exec();
-
-    delete simon;
-    delete trump;
-    delete pyramid;
-    return status;
+    Windows windows;
+    windows.ShowMain();
+    return QApplication::exec();
 }

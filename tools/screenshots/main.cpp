@@ -5,7 +5,7 @@
 #include "Deal.h"
 #include "FormPyramid.h"
 #include "FormSimon.h"
-#include "FormTrump.h"
+#include "Windows.h"
 #include "Play.h"
 
 #include <QApplication>
@@ -53,11 +53,10 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     outDir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     InitApplication();
-    auto* pyramid = new TFormPyramid;
-    auto* trump = new TFormTrump;
-    auto* simon = new TFormSimon;
-    pyramid->show();
-    pyramid->activateWindow();
+    Windows windows;
+    TFormPyramid* pyramid = windows.Pyramid;
+    TFormSimon* simon = windows.Simon;
+    windows.ShowMain();
 
     Wait(1500);
     Grab("pyramid-idle.png");
@@ -84,8 +83,5 @@ int main(int argc, char* argv[])
     Wait(500);
     Grab("simon-game.png", simon);
 
-    delete simon;
-    delete trump;
-    delete pyramid;
     return 0;
 }
