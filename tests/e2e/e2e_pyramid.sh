@@ -8,28 +8,16 @@ app=$1
 work=$(mktemp -d)
 fail() { echo "FAIL: $*"; [ -f "$work/shot.png" ] && cp "$work/shot.png" "${TMPDIR:-/tmp}/e2e_pyramid_failure.png"; exit 1; }
 
-display=""
-for n in $(seq 90 140); do
-  [ -e "/tmp/.X$n-lock" ] && continue
-  Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-  xvfb=$!
-  sleep 0.5
-  if kill -0 "$xvfb" 2>/dev/null; then display=":$n"; break; fi
-done
-[ -n "$display" ] || fail "no free display for Xvfb"
-export DISPLAY=$display
+. "$(dirname "$0")/../lib/xvfb.sh"
+start_xvfb 90 140 "$work/xvfb.log" || fail "no free display for Xvfb"
+xvfb=$XVFB_PID
 cleanup() { kill "$app_pid" 2>/dev/null; kill "$xvfb" 2>/dev/null; rm -rf "$work"; }
 trap cleanup EXIT
 
 "$app" >"$work/app.log" 2>&1 &
 app_pid=$!
 
-window=""
-for _ in $(seq 1 100); do
-  window=$(xdotool search --onlyvisible --name 'ピラミッド' 2>/dev/null | head -1)
-  [ -n "$window" ] && break
-  sleep 0.1
-done
+window=$(wait_for_window 'ピラミッド' "$app_pid")
 [ -n "$window" ] || fail "the Pyramid window never mapped"
 
 # Only the Pyramid window is mapped; the card-sheet and Simon windows never are.

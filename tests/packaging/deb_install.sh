@@ -65,29 +65,16 @@ dpkg-query -W -f='${Status}' velmora 2>/dev/null | grep -q "ok installed" || fai
 [ "$(dpkg-query -S /usr/bin/velmora 2>/dev/null | cut -d: -f1)" = velmora ] || fail "/usr/bin/velmora does not come from the package"
 
 # A display of our own, below the numbers the end-to-end test uses.
-display=""
-for n in $(seq 61 89); do
-  [ -e "/tmp/.X$n-lock" ] && continue
-  Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-  xvfb=$!
-  sleep 0.5
-  if kill -0 "$xvfb" 2>/dev/null; then display=":$n"; break; fi
-  xvfb=""
-done
-[ -n "$display" ] || fail "no free display for Xvfb"
-export DISPLAY="$display"
+. "$(dirname "$0")/../lib/xvfb.sh"
+start_xvfb 61 89 "$work/xvfb.log" || fail "no free display for Xvfb"
+xvfb=$XVFB_PID
+display=$DISPLAY
 
 # Started from a bare environment, as a desktop launcher would start it, so it
 # finds the system's own Qt platform plugin (xcb) and fonts and nothing of ours.
 env -i HOME="$work" DISPLAY="$display" PATH=/usr/bin:/bin LANG=C.UTF-8 /usr/bin/velmora >"$work/app.log" 2>&1 &
 app_pid=$!
-window=""
-for _ in $(seq 1 100); do
-  window=$(xdotool search --onlyvisible --name 'ピラミッド' 2>/dev/null | head -1)
-  [ -n "$window" ] && break
-  kill -0 "$app_pid" 2>/dev/null || break
-  sleep 0.1
-done
+window=$(wait_for_window 'ピラミッド' "$app_pid") || window=""
 [ -n "$window" ] || { cat "$work/app.log"; fail "the installed program's window never mapped"; }
 
 # The window against what the package tells the desktop.

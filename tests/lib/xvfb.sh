@@ -1,0 +1,34 @@
+# Sourced by the shell tests that run the program on a virtual X server.
+
+# start_xvfb FIRST LAST LOGFILE: starts Xvfb on the first free display number
+# in FIRST..LAST, exports DISPLAY and sets XVFB_PID; returns 1 when none started.
+start_xvfb() {
+  XVFB_PID=""
+  for n in $(seq "$1" "$2"); do
+    [ -e "/tmp/.X$n-lock" ] && continue
+    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >"$3" 2>&1 &
+    XVFB_PID=$!
+    sleep 0.5
+    if kill -0 "$XVFB_PID" 2>/dev/null; then
+      export DISPLAY=":$n"
+      return 0
+    fi
+    XVFB_PID=""
+  done
+  return 1
+}
+
+# wait_for_window NAME PID: prints the id of the first mapped window whose
+# name matches NAME, waiting up to 10 s and no longer than PID lives.
+wait_for_window() {
+  for _ in $(seq 1 100); do
+    found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1)
+    if [ -n "$found" ]; then
+      echo "$found"
+      return 0
+    fi
+    kill -0 "$2" 2>/dev/null || return 1
+    sleep 0.1
+  done
+  return 1
+}
