@@ -57,6 +57,12 @@ void CardMouseDown(std::uint8_t slot)
     // since taking it again would break the free list and the card count.
     if (slot >= CardCount || !OnBoard(slot))
         return;
+    // Between games nothing is picked: before the first game, and from the
+    // moment a game ends. The end-of-game box opens inside the pick that ended
+    // the game, with ClickState not yet reset; a press reaching play while it
+    // is open would take the first card a second time.
+    if (!GameRunning)
+        return;
     if (ClickState == ClickWaitFirst)
         PickFirst(slot);
     else if (ClickState == ClickWaitSecond)

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,8 @@ public:
     std::int64_t MonotonicValue = 123456789;
     // Set by the test to the rules' GameRunning, read when a message is shown.
     const bool* GameRunningFlag = nullptr;
+    // Runs while the box is open, as input and ticks would.
+    std::function<void()> DuringMessage;
 
     void MoveCard(std::uint8_t slot, int left, int top) override
     {
@@ -80,6 +83,8 @@ public:
     {
         Messages.push_back({text, GameRunningFlag && *GameRunningFlag});
         Record(QStringLiteral("message"));
+        if (DuringMessage)
+            DuringMessage();
     }
 
     int SelectedCount() const

@@ -292,6 +292,47 @@ private slots:
         QCOMPARE(At(CardPlace[KingDiamonds]), std::uint8_t(KingDiamonds));
     }
 
+    // The box opens inside the pick that ended the game. A press reaching play
+    // while it is open, on the partner's twin above all, must not take the
+    // first card a second time.
+    void pressesWhileTheEndBoxIsOpenChangeNothing()
+    {
+        // Free: the Ace and two Queens, and low cards without a partner; the
+        // cards freed by taking the front Ace and Queen have none either.
+        constexpr int FourHearts = 29, FiveHearts = 30;
+        std::vector<std::pair<Cell, int>> cards = {{C(10, 1), AceClubs}, {C(10, 2), QueenClubs}, {C(10, 3), QueenDiamonds},
+                                                   {C(9, 1), FourHearts}, {C(9, 2), FiveHearts}};
+        const int lowCards[] = {1, 2, 3, 4, 5, 14, 15, 16, 17, 18, 27, 28};
+        int next = 0;
+        for (int col = 4; col <= 8; ++col)
+            cards.push_back({C(10, col), lowCards[next++]});
+        for (int col = 1; col <= 7; ++col)
+            cards.push_back({C(7, col), lowCards[next++]});
+        LoadHandDeal(cards);
+        StartGame();
+        BoardTable atLoss{};
+        int cardsAtLoss = 0;
+        view.DuringMessage = [&] {
+            std::memcpy(atLoss, Board, sizeof atLoss);
+            cardsAtLoss = CardsLeft;
+            CardMouseDown(QueenDiamonds);
+            CardMouseDown(TwoClubs);
+        };
+        CardMouseDown(AceClubs);
+        CardMouseDown(QueenClubs);
+        QCOMPARE(view.Messages.size(), std::size_t(1));
+        QCOMPARE(QString::fromStdString(view.Messages.front().Text), LossText());
+        QCOMPARE(BoardRowsText(Board), BoardRowsText(atLoss));
+        QCOMPARE(int(CardsLeft), cardsAtLoss);
+        QCOMPARE(int(CardsLeft), CardsOnBoard());
+        std::vector<Cell> listed = FreeListCells(), free = BruteFreeCells();
+        std::sort(listed.begin(), listed.end(), CellLess);
+        QCOMPARE(CellsText(listed), CellsText(free));
+        QCOMPARE(ClickState, ClickWaitFirst);
+        QCOMPARE(view.SelectedCount(), 0);
+        QVERIFY(view.Visible[QueenDiamonds]);
+    }
+
     void messageTexts()
     {
         QCOMPARE(QString::fromUtf8(WinMessage), WinText());
