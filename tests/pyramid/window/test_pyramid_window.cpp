@@ -65,6 +65,7 @@ private slots:
     void initTestCase()
     {
         TTimer::SetManualTicks(true);
+        QApplication::setQuitOnLastWindowClosed(false); // as the program runs: only the main window's close quits
         trump = std::make_unique<TFormTrump>();
         SetMessageHook([this](const std::string& text) {
             messages.push_back(text);
@@ -387,6 +388,30 @@ private slots:
         Tick();
         Tick();
         QCOMPARE(form->PanelTime->text(), QString::fromUtf8("  0分42秒"));
+    }
+
+    // The main window's close, by its button or by the frame, ends the
+    // program's event loop with status 0.
+    void closingTheMainWindowEndsTheProgram_data()
+    {
+        QTest::addColumn<bool>("byButton");
+        QTest::newRow("終了 button") << true;
+        QTest::newRow("window frame") << false;
+    }
+    void closingTheMainWindowEndsTheProgram()
+    {
+        QFETCH(bool, byButton);
+        Tick();
+        QTest::mouseClick(form->ButtonBegin, Qt::LeftButton);
+        QTimer::singleShot(0, [&] {
+            if (byButton)
+                QTest::mouseClick(form->ButtonClose, Qt::LeftButton);
+            else
+                form->windowHandle()->close();
+        });
+        QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
+        QCOMPARE(QApplication::exec(), 0);
+        QVERIFY(!form->isVisible());
     }
 
     void noPressReachesPlayBetweenGames()
