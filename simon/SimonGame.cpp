@@ -1,5 +1,7 @@
 #include "SimonGame.h"
 
+#include <algorithm>
+
 namespace {
 
 // Passes of the deal: pass p gives one card to each of the columns p..10.
@@ -194,7 +196,17 @@ void SimonGame::CardMouseMove(std::uint8_t slot, int x, int y)
     if (!Dragging || slot != GrabbedCard)
         return;
     const auto [column, first] = CardLocation[slot];
-    const int dx = x - DownX, dy = y - DownY;
+    // A window system reports small positions, but nothing stops a report of
+    // any int, and a run pushed by move after move could be carried anywhere:
+    // the step is worked out wide and cut so that the run's first card stays
+    // within DragReach of the table, where every position of the run fits an int.
+    auto step = [](int pointer, int down, int now) {
+        const long long wanted = static_cast<long long>(pointer) - down;
+        const long long from = now;
+        return static_cast<int>(std::clamp<long long>(wanted, -DragReach - from, DragReach - from));
+    };
+    const int dx = step(x, DownX, view_.CardLeft(slot));
+    const int dy = step(y, DownY, view_.CardTop(slot));
     for (int depth = first; depth <= ColumnLength[column]; ++depth) {
         const std::uint8_t card = Columns[column][depth];
         view_.MoveCard(card, view_.CardLeft(card) + dx, view_.CardTop(card) + dy);

@@ -23,6 +23,10 @@ constexpr int ColumnInset = 40;     // Left of column c is ColumnPitch * c - Col
 constexpr int DepthStep = 30;       // Top of depth d is DepthStep * d
 constexpr int BaseTop = DepthStep;  // a column's base is exactly where its depth 1 card lies
 
+// How far from the table's origin a dragged run's first card can be carried,
+// in either direction: far beyond any screen, far within an int.
+constexpr int DragReach = 1 << 20;
+
 // A base press is taken as column (x + BaseGrip) div 80: the base of column c
 // spans x = 80c - 40 .. 80c + 31, all of which gives c.
 constexpr int BaseGrip = 42;

@@ -2,6 +2,7 @@
 #include "WinningLine.h"
 
 #include <QTest>
+#include <limits>
 #include <vector>
 
 class TestSimonMoves : public QObject {
@@ -53,6 +54,49 @@ private slots:
         QCOMPARE(t.view.Sprites[t.At(1, 3)].Top, 80);
         QCOMPARE(t.view.Sprites[t.At(1, 1)].Left, 40);
         QCOMPARE(t.view.Sprites[t.At(1, 1)].Top, 30);
+    }
+
+    // Positions from the window system are ints: the difference from the
+    // press, and the sum of many moves, would overflow without a bound on
+    // how far a run can be carried.
+    void dragToTheEndsOfInt_data()
+    {
+        QTest::addColumn<int>("pressX");
+        QTest::addColumn<int>("moveX");
+        QTest::addColumn<int>("moveY");
+        QTest::addColumn<int>("moves");
+        QTest::addColumn<int>("left");   // where the run's first card ends up
+        QTest::addColumn<int>("top");
+        constexpr int Max = std::numeric_limits<int>::max(), Min = std::numeric_limits<int>::min();
+        QTest::newRow("pressed far left, moved far right") << -2000000000 << 2000000000 << 15 << 1 << DragReach << 60;
+        QTest::newRow("pushed right move after move") << 10 << 1000000010 << 15 << 5 << DragReach << 60;
+        QTest::newRow("to the lowest ints") << 10 << Min << Min << 3 << -DragReach << -DragReach;
+        QTest::newRow("to the highest ints") << 10 << Max << Max << 3 << DragReach << DragReach;
+        QTest::newRow("an ordinary move is not cut") << 10 << 1010 << 2015 << 1 << 1040 << 2060;
+    }
+    void dragToTheEndsOfInt()
+    {
+        QFETCH(int, pressX);
+        QFETCH(int, moveX);
+        QFETCH(int, moveY);
+        QFETCH(int, moves);
+        QFETCH(int, left);
+        QFETCH(int, top);
+        Table t;
+        t.Lay(1, {{C, 9}, {H, 5}, {H, 4}});
+        const std::uint8_t first = t.At(1, 2), second = t.At(1, 3);
+        t.game.CardMouseDown(first, true, pressX, 15);
+        for (int i = 0; i < moves; ++i)
+            t.game.CardMouseMove(first, moveX, moveY);
+        QCOMPARE(t.view.Sprites[first].Left, left);
+        QCOMPARE(t.view.Sprites[first].Top, top);
+        // The run keeps its shape.
+        QCOMPARE(t.view.Sprites[second].Left, left);
+        QCOMPARE(t.view.Sprites[second].Top, top + DepthStep);
+        t.game.CardMouseUp(first, true, moveX, moveY);
+        QVERIFY(!t.game.Dragging);
+        QCOMPARE(t.Column(1), std::string("C9 H5 H4"));
+        QCOMPARE(t.view.Sprites[second].Top, DepthTop(3));
     }
 
     void release_data()
