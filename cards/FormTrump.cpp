@@ -32,3 +32,9 @@ TFormTrump::TFormTrump()
     if (!FormTrump)
         FormTrump = this;
 }
+
+TFormTrump::~TFormTrump()
+{
+    if (FormTrump == this)
+        FormTrump = nullptr;
+}

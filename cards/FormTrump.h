@@ -8,6 +8,7 @@ class TFormTrump : public TForm {
     Q_OBJECT
 public:
     TFormTrump();
+    ~TFormTrump() override;
     TImage* ImageTrump;
 };
 

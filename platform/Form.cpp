@@ -31,6 +31,12 @@ TForm::TForm(const QString& caption, int storedWidth, int storedHeight, TColor c
     layer_->lower();
 }
 
+TForm::~TForm()
+{
+    if (mainForm == this)
+        mainForm = nullptr;
+}
+
 bool TForm::IsMainForm() const
 {
     return mainForm == this;

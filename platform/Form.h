@@ -19,6 +19,7 @@ class TForm : public QWidget {
     Q_OBJECT
 public:
     TForm(const QString& caption, int storedWidth, int storedHeight, TColor color, const TFontSpec& font);
+    ~TForm() override;
 
     int ClientWidth() const { return width(); }
     int ClientHeight() const { return height(); }

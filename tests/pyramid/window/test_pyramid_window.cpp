@@ -66,7 +66,6 @@ private slots:
     {
         TTimer::SetManualTicks(true);
         QApplication::setQuitOnLastWindowClosed(false); // as the program runs: only the main window's close quits
-        trump = std::make_unique<TFormTrump>();
         SetMessageHook([this](const std::string& text) {
             messages.push_back(text);
             if (duringMessage)
@@ -81,13 +80,18 @@ private slots:
         ClickState = 0;
         messages.clear();
         duringMessage = nullptr;
-        form = std::make_unique<TFormPyramid>();
+        form = std::make_unique<TFormPyramid>(); // made first, so it is the main window
+        trump = std::make_unique<TFormTrump>();
         form->SteadyNowMs = [this] { return steadyMs; };
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     }
 
-    void cleanup() { form.reset(); }
+    void cleanup()
+    {
+        trump.reset();
+        form.reset();
+    }
 
     void layoutAfterCreation()
     {
