@@ -1,0 +1,338 @@
+// libFuzzer target for the Simple Simon game. The input is a generator state
+// and then a stream of events as the Simon window delivers them: presses,
+// moves by any offset and releases with any button (on the card under the
+// pointer, on the card holding the pointer, or on any slot), table presses
+// anywhere, drags of a run onto a column, the three game buttons (New game
+// shuffling the faces first), the idle timer's ticks and resizes. While a
+// suit falls the view's ProcessMessages hook delivers further events, read
+// from a stream of their own at the end of the input (so that a scripted game
+// keeps its moves whatever happens in the falls), and while an end-of-game
+// box is open further events arrive inside it. The tableau is checked
+// after every event; an event during a fall must not change it at all.
+#include "FakeSimonView.h"
+#include "FuzzCheck.h"
+#include "FuzzInput.h"
+#include "Random.h"
+#include "SimonGame.h"
+#include "TableauCheck.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
+
+namespace {
+
+// How far the inputs get: with FUZZ_STATS set, the counts are printed at exit.
+struct Reached {
+    long games = 0, suitsRemoved = 0, wins = 0, fallEvents = 0, boxEvents = 0;
+} reached;
+
+constexpr int MaxBoxDepth = 3;
+constexpr int MaxEventsInBox = 64;
+constexpr int MaxTableWidth = 4000;
+constexpr int MaxTableHeight = 3000;
+constexpr int PanelHeight = 41; // the table fills the client area above the bar
+constexpr std::size_t HeaderBytes = 6;
+
+// The fake window, with input arriving while its end-of-game box is open.
+class BoxView : public FakeSimonView {
+public:
+    std::function<void()> OnBoxOpen;
+    void ShowMessage(const std::string& text) override
+    {
+        FakeSimonView::ShowMessage(text);
+        if (OnBoxOpen)
+            OnBoxOpen();
+    }
+};
+
+class SimonSession {
+public:
+    // Events between falls come from one stream, events inside falls from another.
+    SimonSession(FuzzInput& main, FuzzInput& fall) : in_(&main), fallIn_(fall)
+    {
+        view_.OnProcessMessages = [this] { DuringFall(); };
+        view_.OnBoxOpen = [this] { BoxOpen(); };
+    }
+
+    void Run()
+    {
+        while (!in_->Empty()) {
+            const int suits = game_.SuitsLeft;
+            Event();
+            reached.suitsRemoved += std::max(suits - game_.SuitsLeft, 0);
+        }
+    }
+
+private:
+    enum Op {
+        PressPoint, PressPoint2, PressSlot, Move, Move2, Release, Release2, ReleaseLost,
+        DragTo, LegalMove, LegalMove2, Start, New, GiveUp, Tick, Resize, Answer, OpCount
+    };
+
+    bool Event()
+    {
+        const std::uint8_t op = in_->U8() % OpCount;
+        if (captured_ >= 0 && !view_.Sprites[captured_].Visible)
+            captured_ = -1; // a hidden control loses the pointer
+        const int button = in_->U8() % 3;
+        switch (op) {
+        case PressPoint:
+        case PressPoint2: {
+            const int x = in_->Coord();
+            PressAt(x, in_->Coord(), button);
+            break;
+        }
+        case PressSlot: {
+            const std::uint8_t slot = in_->U8() % SlotCount;
+            const int x = in_->Coord();
+            game_.CardMouseDown(slot, button == 0, x, in_->Coord());
+            break;
+        }
+        case Move:
+        case Move2: {
+            const int x = in_->Coord();
+            const int y = in_->Coord();
+            const int slot = captured_ >= 0 ? captured_ : view_.SpriteAt(in_->Coord(), in_->Coord());
+            if (slot >= 0)
+                game_.CardMouseMove(static_cast<std::uint8_t>(slot), x, y);
+            break;
+        }
+        case Release:
+        case Release2: {
+            const int x = in_->Coord();
+            const int y = in_->Coord();
+            const int slot = captured_ >= 0 ? captured_ : in_->U8() % SlotCount;
+            game_.CardMouseUp(static_cast<std::uint8_t>(slot), button == 0, x, y);
+            if (button == 0)
+                captured_ = -1;
+            break;
+        }
+        case ReleaseLost:
+            captured_ = -1; // the release went elsewhere: the drag stays open
+            break;
+        case DragTo: {
+            const int from = 1 + in_->U8() % ColumnCount;
+            const int depth = in_->U8();
+            const int to = 1 + in_->U8() % ColumnCount;
+            const int length = game_.ColumnLength[from];
+            if (length > 0)
+                Drag(game_.Columns[from][depth % length + 1], to);
+            break;
+        }
+        case LegalMove:
+        case LegalMove2:
+            MakeLegalMove(in_->U8());
+            break;
+        case Start: // ButtonStartClick
+            if (!game_.Falling())
+                BeginPlay();
+            break;
+        case New: // ButtonNewClick
+            if (!game_.Falling()) {
+                deckMade_ = true;
+                Shuffle();
+                BeginPlay();
+            }
+            break;
+        case GiveUp: // ButtonGiveUpClick
+            if (!game_.Falling())
+                game_.ShowResult(false);
+            break;
+        case Tick: // TimerStartTimer, only while the timer is on
+            if (view_.TimerEnabled) {
+                deckMade_ = true;
+                view_.HideAll();
+                Require(Random(SlotCount) < SlotCount, "the idle face is no card");
+                Random(static_cast<std::uint32_t>(view_.TableWidth));
+                Random(static_cast<std::uint32_t>(view_.TableHeight_ + PanelHeight));
+            }
+            break;
+        case Resize:
+            view_.TableWidth = in_->U16() % (MaxTableWidth + 1);
+            view_.TableHeight_ = in_->U16() % (MaxTableHeight + 1);
+            break;
+        case Answer:
+            Check();
+            return true;
+        }
+        Check();
+        return false;
+    }
+
+    void BeginPlay()
+    {
+        ++reached.games;
+        deckMade_ = true;
+        game_.BeginPlay();
+    }
+
+    // TTrump::Shuffle on the faces the slots show.
+    void Shuffle()
+    {
+        for (int n = SlotCount - 1; n >= 1; --n) {
+            const std::uint32_t j = Random(static_cast<std::uint32_t>(n + 1));
+            Require(j <= static_cast<std::uint32_t>(n), "a shuffle draw out of range");
+            std::swap(view_.Sprites[n].Face, view_.Sprites[j].Face);
+        }
+    }
+
+    // A press goes to the topmost shown card under the point, else to the table.
+    void PressAt(int x, int y, int button)
+    {
+        if (!deckMade_)
+            return;
+        const int slot = view_.SpriteAt(x, y);
+        if (slot >= 0) {
+            const auto& sprite = view_.Sprites[slot];
+            game_.CardMouseDown(static_cast<std::uint8_t>(slot), button == 0, x - sprite.Left, y - sprite.Top);
+            if (captured_ < 0)
+                captured_ = slot;
+        } else if (x >= 0 && y >= 0 && x < view_.TableWidth && y < view_.TableHeight_) {
+            game_.ImageTableMouseDown(x, y);
+        }
+    }
+
+    // Press, move the card's left edge onto the column, release: a whole drag.
+    void Drag(std::uint8_t slot, int column)
+    {
+        const int x = 5, y = 5;
+        game_.CardMouseDown(slot, true, x, y);
+        const int dx = ColumnLeft(column) - view_.Sprites[slot].Left;
+        game_.CardMouseMove(slot, x + dx, y);
+        game_.CardMouseUp(slot, true, x + dx, y);
+        captured_ = -1;
+    }
+
+    // The k-th move the rules allow, counted over runs and target columns.
+    void MakeLegalMove(std::uint8_t k)
+    {
+        int count = 0;
+        std::uint8_t slots[SlotCount * ColumnCount];
+        std::uint8_t targets[SlotCount * ColumnCount];
+        for (int c = 1; c <= ColumnCount; ++c)
+            for (int d = game_.ColumnLength[c]; d >= 1; --d) {
+                const std::uint8_t slot = game_.Columns[c][d];
+                if (d < game_.ColumnLength[c] && !FollowsInRun(view_.Face(slot), view_.Face(game_.Columns[c][d + 1])))
+                    break;
+                for (int t = 1; t <= ColumnCount; ++t) {
+                    const int len = game_.ColumnLength[t];
+                    if (t != c && ColumnTakes(len, len ? view_.Face(game_.Columns[t][len]).Rank : 0, view_.Face(slot).Rank)) {
+                        slots[count] = slot;
+                        targets[count++] = static_cast<std::uint8_t>(t);
+                    }
+                }
+            }
+        if (count > 0)
+            Drag(slots[k % count], targets[k % count]);
+    }
+
+    // One pass of the event loop inside a fall: now and then an event, which
+    // must leave the tableau exactly as it was.
+    void DuringFall()
+    {
+        if (skip_ > 0) {
+            --skip_;
+            return;
+        }
+        if (fallIn_.Empty() || in_ == &fallIn_)
+            return;
+        skip_ = fallIn_.U8();
+        ++reached.fallEvents;
+        const TableauSnapshot before(game_);
+        FuzzInput* outer = in_;
+        in_ = &fallIn_;
+        Event();
+        in_ = outer;
+        Require(TableauSnapshot(game_) == before, "an event during a fall changed the tableau");
+    }
+
+    void BoxOpen()
+    {
+        Require(view_.TimerEnabled, "the end-of-game box opened with the idle timer off");
+        reached.wins += game_.SuitsLeft == 0;
+        if (boxDepth_ >= MaxBoxDepth)
+            return;
+        ++boxDepth_;
+        for (int i = 0; i < MaxEventsInBox && !in_->Empty(); ++i) {
+            ++reached.boxEvents;
+            if (Event())
+                break;
+        }
+        --boxDepth_;
+    }
+
+    void Check()
+    {
+        Require(game_.GrabbedCard < SlotCount, "GrabbedCard is no card");
+        Require(game_.SuitsLeft <= SuitCount, "SuitsLeft out of its range");
+        for (int c = 1; c <= ColumnCount; ++c)
+            Require(game_.ColumnLength[c] <= MaxDepth, "a column is longer than the deck");
+        for (int s = 0; s < SlotCount; ++s) {
+            const auto at = game_.CardLocation[s];
+            Require(at.Column <= ColumnCount && at.Depth <= MaxDepth, "CardLocation out of its range");
+        }
+        // Mid-fall the suit is half gone; DuringFall holds the tableau still instead.
+        if (game_.Falling())
+            return;
+        auto face = [this](std::uint8_t s) { return view_.Sprites[s].Face; };
+        const std::string tableau = CheckTableau(game_, face);
+        Require(tableau.empty(), tableau.c_str());
+        const std::string highlight = CheckHighlight(game_, [this](std::uint8_t s) { return view_.Sprites[s].Selected; });
+        Require(highlight.empty(), highlight.c_str());
+        // Cards lie at their places, but for the run being dragged; in a game
+        // exactly the cards in the columns are shown.
+        bool inRun[SlotCount] = {};
+        if (game_.Dragging) {
+            const auto at = game_.CardLocation[game_.GrabbedCard];
+            for (int d = at.Depth; d <= game_.ColumnLength[at.Column]; ++d)
+                inRun[game_.Columns[at.Column][d]] = true;
+        }
+        for (int c = 1; c <= ColumnCount; ++c)
+            for (int d = 1; d <= game_.ColumnLength[c]; ++d) {
+                const std::uint8_t s = game_.Columns[c][d];
+                Require(inRun[s] || (view_.Sprites[s].Left == ColumnLeft(c) && view_.Sprites[s].Top == DepthTop(d)),
+                        "a card lies away from its place");
+            }
+        if (!view_.TimerEnabled)
+            for (int s = 0; s < SlotCount; ++s)
+                Require(view_.Sprites[s].Visible == game_.OnTable(static_cast<std::uint8_t>(s)),
+                        "a sprite's visibility disagrees with the table");
+    }
+
+    FuzzInput* in_;
+    FuzzInput& fallIn_;
+    BoxView view_;
+    SimonGame game_{view_};
+    bool deckMade_ = false;
+    int captured_ = -1;
+    int skip_ = 0;
+    int boxDepth_ = 0;
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    if (std::getenv("FUZZ_STATS"))
+        std::atexit([] {
+            std::fprintf(stderr, "simon: %ld games started, %ld suits removed, %ld won, %ld events in falls, %ld inside boxes\n",
+                         reached.games, reached.suitsRemoved, reached.wins, reached.fallEvents, reached.boxEvents);
+        });
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    // The generator's state, then how many bytes at the end feed the falls.
+    FuzzInput header(data, size);
+    RandSeed = header.U32();
+    const std::size_t fallBytes = std::min<std::size_t>(header.U16(), size - std::min<std::size_t>(size, HeaderBytes));
+    const std::size_t mainBytes = size - std::min<std::size_t>(size, HeaderBytes) - fallBytes;
+    FuzzInput main(data + std::min<std::size_t>(size, HeaderBytes), mainBytes);
+    FuzzInput fall(data + size - fallBytes, fallBytes);
+    SimonSession session(main, fall);
+    session.Run();
+    return 0;
+}
