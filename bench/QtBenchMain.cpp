@@ -1,0 +1,26 @@
+// main() of the benchmarks that need widgets: Qt on its offscreen platform,
+// every timer driven by hand, the fonts as the program installs them, and the
+// card sheet loaded before any sprite paints.
+#include "Application.h"
+#include "FormTrump.h"
+#include "Timer.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    TTimer::SetManualTicks(true);
+    InitApplication();
+    TFormTrump trump;
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
