@@ -30,6 +30,7 @@ TRect Clipped(const TRect& r, int width, int height)
 void TCanvas::SetImage(QImage image)
 {
     image_ = image.format() == QImage::Format_RGB32 ? std::move(image) : image.convertToFormat(QImage::Format_RGB32);
+    sharedSource_ = QImage();
     Changed(ClipRect());
 }
 
@@ -37,6 +38,15 @@ void TCanvas::Changed(const TRect& r)
 {
     if (OnChange && r.Width() > 0 && r.Height() > 0)
         OnChange(r);
+}
+
+bool TCanvas::ShowsShared() const
+{
+    if (sharedSource_.isNull())
+        return false;
+    const uchar* begin = sharedSource_.constBits();
+    const uchar* pixels = image_.constBits();
+    return pixels >= begin && pixels < begin + sharedSource_.sizeInBytes();
 }
 
 void TCanvas::CopyRect(const TRect& dest, const TCanvas& source, const TRect& src)
@@ -60,6 +70,20 @@ void TCanvas::CopyRect(const TRect& dest, const TCanvas& source, const TRect& sr
     d = Rect(s.Left - dx, s.Top - dy, s.Right - dx, s.Bottom - dy);
     if (d.Width() <= 0 || d.Height() <= 0)
         return;
+    if (d == ClipRect() && &source != this && image_.format() == QImage::Format_RGB32 &&
+        source.image_.format() == QImage::Format_RGB32) {
+        // The whole picture is replaced (a card face from the sheet): show the
+        // source's pixels in place instead of copying them. The first write
+        // to this canvas copies them out (QImage never writes into a buffer
+        // it was given read-only), and holding the source's image keeps those
+        // pixels as they are now: a write to the source copies its own first.
+        const uchar* first = source.image_.constScanLine(s.Top) + static_cast<std::size_t>(s.Left) * sizeof(QRgb);
+        QImage owner = source.ShowsShared() ? source.sharedSource_ : source.image_;
+        image_ = QImage(first, d.Width(), d.Height(), source.image_.bytesPerLine(), QImage::Format_RGB32);
+        sharedSource_ = std::move(owner);
+        Changed(d);
+        return;
+    }
     const std::size_t bytes = static_cast<std::size_t>(d.Width()) * sizeof(QRgb);
     for (int row = 0; row < d.Height(); ++row) {
         const auto* from = reinterpret_cast<const QRgb*>(source.image_.constScanLine(s.Top + row)) + s.Left;

@@ -46,6 +46,7 @@ public:
     TRect ClipRect() const { return {0, 0, image_.width(), image_.height()}; }
 
     // Plain source copy of src (on source) onto dest; equal sizes copy pixel for pixel.
+    // A copy that replaces the whole picture shares the source's pixels until either side is written.
     void CopyRect(const TRect& dest, const TCanvas& source, const TRect& src);
     void FillRect(const TRect& r);        // with Brush.Color
     // With Pen.Mode pmNot every pixel of the rectangle, outline and inside,
@@ -62,5 +63,8 @@ public:
 
 private:
     void Changed(const TRect& r);
+    bool ShowsShared() const; // image_ still shows sharedSource_'s pixels (not written since)
     QImage image_;
+    QImage sharedSource_; // the picture whose pixels image_ shows read-only, kept alive and unchanged
+
 };
