@@ -10,6 +10,7 @@
 #include <QEvent>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <algorithm>
 #include <chrono>
 
 TFormPyramid* FormPyramid = nullptr;
@@ -233,9 +234,16 @@ void TFormPyramid::TimerTimer()
 
 void TFormPyramid::ShowClock()
 {
-    const QString text = QString::fromStdString(ClockText(MonotonicMs() - StartMonotonicMs));
-    if (PanelTime->text() != text) // most ticks fall within the same second
-        PanelTime->setText(text);
+    // The text only changes with the elapsed whole second, so most ticks
+    // (sixty a second) stop at this comparison and format nothing.
+    const std::int64_t elapsedMs = MonotonicMs() - StartMonotonicMs;
+    const std::int64_t second = std::max<std::int64_t>(elapsedMs, 0) / 1000;
+    if (second != clockSecond_ || PanelTime->text() != clockText_) {
+        clockSecond_ = second;
+        clockText_ = QString::fromStdString(ClockText(elapsedMs));
+        if (PanelTime->text() != clockText_)
+            PanelTime->setText(clockText_);
+    }
 }
 
 void TFormPyramid::DropRandomFace()

@@ -72,6 +72,8 @@ private:
     void DropRandomFace();
 
     std::unique_ptr<TTrump> deck_;
+    std::int64_t clockSecond_ = -1; // the elapsed second clockText_ was made for
+    QString clockText_;
 };
 
 extern TFormPyramid* FormPyramid;
