@@ -51,7 +51,10 @@ constexpr bool IsPyramidRow(int row) { return row >= 1 && row <= PyramidRows; }
 // Where a sprite on this cell stands: its top-left corner.
 constexpr ScreenPos CellScreenPos(int row, int col)
 {
-    using namespace BoardGeometry;
+    // Named one by one: a using-directive would leave ColumnPitch ambiguous
+    // in a file that also sees the Simon table's constant of that name.
+    using BoardGeometry::ApexTop, BoardGeometry::ColumnPitch, BoardGeometry::RowPitch, BoardGeometry::StockTop,
+        BoardGeometry::TableCentreX;
     if (row <= PyramidRows) {
         // Each pyramid row starts half a pitch further left than the one above.
         const int apexLeft = TableCentreX - CardWidth / 2;

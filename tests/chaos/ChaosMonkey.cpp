@@ -1,0 +1,406 @@
+#include "ChaosMonkey.h"
+
+#include "MessageBox.h"
+#include "Play.h"
+#include "PyramidCheck.h"
+#include "Random.h"
+#include "TableauCheck.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <chrono>
+
+namespace {
+
+constexpr int MaxNesting = 2;           // boxes and falls inside one another that still get input
+constexpr int MaxEventsInBox = 6;
+constexpr int FallInputOneIn = 8;     // a fall's passes that get an event
+constexpr int MaxEventsInFall = 40;   // per fall: a fall at 3000 pixels has some 30,000 passes
+constexpr int MaxClockStepMs = 1500;
+const QSize PyramidSize(840, 727);
+const QSize SimonSize(872, 677);
+
+QRect GeometryIn(QWidget* child, QWidget* window)
+{
+    return QRect(child->mapTo(window, QPoint(0, 0)), child->size());
+}
+
+} // namespace
+
+ChaosMonkey::ChaosMonkey(TFormPyramid& pyramid, TFormSimon& simon, unsigned seed)
+    : pyramid_(pyramid)
+    , simon_(simon)
+    , rng_(seed)
+{
+    pyramid_.SteadyNowMs = [this] { return clockMs; };
+    SetMessageHook([this](const std::string& text) { OnMessage(text); });
+    injector_.setInterval(0);
+    QObject::connect(&injector_, &QTimer::timeout, [this] { DuringFall(); });
+    injector_.start();
+}
+
+ChaosMonkey::~ChaosMonkey()
+{
+    SetMessageHook(nullptr);
+    pyramid_.SteadyNowMs = [] {
+        using namespace std::chrono;
+        return static_cast<std::int64_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+    };
+}
+
+Qt::MouseButton ChaosMonkey::AnyButton()
+{
+    const Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::LeftButton, Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
+    return buttons[Roll(5)];
+}
+
+Qt::KeyboardModifiers ChaosMonkey::AnyModifiers()
+{
+    const Qt::KeyboardModifiers mods[] = {Qt::NoModifier, Qt::NoModifier, Qt::ShiftModifier, Qt::ControlModifier,
+                                          Qt::AltModifier};
+    return mods[Roll(5)];
+}
+
+// On the window, but not on its close button.
+bool ChaosMonkey::Allowed(TForm& window, QPoint p) const
+{
+    QPushButton* close = &window == &pyramid_ ? pyramid_.ButtonClose : simon_.ButtonClose;
+    // The window system's size: a state change can still be on its way to the widget.
+    const QRect area(QPoint(0, 0), window.windowHandle()->size().boundedTo(window.size()));
+    return area.contains(p) && !GeometryIn(close, &window).contains(p);
+}
+
+// Anywhere on the window but its close button; (0, 0) when that is all there is.
+QPoint ChaosMonkey::AnyPoint(TForm& window)
+{
+    for (int tries = 0; tries < 100; ++tries) {
+        const QPoint p(Roll(std::max(window.width(), 1)), Roll(std::max(window.height(), 1)));
+        if (Allowed(window, p))
+            return p;
+    }
+    return QPoint(0, 0);
+}
+
+// A press, a drag, a double click or a lone move, through the window system;
+// now and then the release is lost and the drag stays open.
+void ChaosMonkey::PointerEvent(TForm& window)
+{
+    QWindow* handle = window.windowHandle();
+    const Qt::MouseButton button = AnyButton();
+    const Qt::KeyboardModifiers mods = AnyModifiers();
+    switch (Roll(5)) {
+    case 0:
+        QTest::mouseClick(handle, button, mods, AnyPoint(window));
+        break;
+    case 1:
+        QTest::mouseDClick(handle, button, mods, AnyPoint(window));
+        break;
+    case 2:
+        QTest::mouseMove(handle, AnyPoint(window));
+        break;
+    default: {
+        QTest::mousePress(handle, button, mods, AnyPoint(window));
+        for (int moves = Roll(5); moves > 0; --moves)
+            QTest::mouseMove(handle, AnyPoint(window));
+        if (!LoseReleases || Roll(10) != 0)
+            QTest::mouseRelease(handle, button, mods, AnyPoint(window));
+        break;
+    }
+    }
+}
+
+// What a player who can add presses next: the partner of the pick, a free
+// King, or a card that has a partner; pressed at its middle with any button.
+void ChaosMonkey::PressAPyramidPartner()
+{
+    if (!pyramid_.Deck() || ClickState == ClickNoGame)
+        return;
+    std::uint8_t freeSlots[CardCount];
+    const int n = FreeSlots(freeSlots);
+    if (n == 0)
+        return;
+    const int start = Roll(n);
+    for (int i = 0; i < n; ++i) {
+        const std::uint8_t s = freeSlots[(start + i) % n];
+        const int rank = s % 13 + 1;
+        bool fits = ClickState == ClickWaitSecond ? rank == NeededRank : rank == 13;
+        for (int j = 0; j < n && !fits; ++j)
+            fits = rank + freeSlots[j] % 13 + 1 == 13;
+        if (fits || i == n - 1) {
+            const QPoint centre = pyramid_.Deck()->Cards[s]->geometry().center();
+            if (!Allowed(pyramid_, centre))
+                return; // the card lies beyond the window's edge or under its bar
+            const int before = CardsLeft;
+            QTest::mouseClick(pyramid_.windowHandle(), AnyButton(), {}, centre);
+            counts.cardsTaken += std::max(before - CardsLeft, 0);
+            return;
+        }
+    }
+}
+
+// A drag the rules allow, through the window system: gripped anywhere on the
+// card's visible part, released anywhere in the target's strip.
+bool ChaosMonkey::SimonLegalDrag()
+{
+    const SimonGame& g = simon_.Game();
+    if (!simon_.Deck() || simon_.TimerStart->Enabled())
+        return false;
+    auto face = [this](std::uint8_t s) { return CardFace{simon_.Deck()->Cards[s]->Suit, simon_.Deck()->Cards[s]->Rank}; };
+    std::vector<std::pair<int, int>> moves; // (column * 100 + depth of the run's first card, target)
+    for (int c = 1; c <= ColumnCount; ++c)
+        for (int d = g.ColumnLength[c]; d >= 1; --d) {
+            if (d < g.ColumnLength[c] && !FollowsInRun(face(g.Columns[c][d]), face(g.Columns[c][d + 1])))
+                break;
+            for (int t = 1; t <= ColumnCount; ++t) {
+                const int len = g.ColumnLength[t];
+                if (t != c && ColumnTakes(len, len ? face(g.Columns[t][len]).Rank : 0, face(g.Columns[c][d]).Rank))
+                    moves.push_back({c * 100 + d, t});
+            }
+        }
+    if (moves.empty())
+        return false;
+    const auto [place, target] = moves[Roll(static_cast<int>(moves.size()))];
+    const int column = place / 100, depth = place % 100;
+    TCard* card = simon_.Deck()->Cards[g.Columns[column][depth]];
+    const QPoint grip(Roll(CardWidth), Roll(depth == g.ColumnLength[column] ? CardHeight : DepthStep));
+    const QPoint from = card->pos() + grip;
+    const QPoint to = QPoint(ColumnLeft(target) - ColumnInset + Roll(ColumnPitch), DepthTop(3) + Roll(300)) + grip;
+    if (!Allowed(simon_, from) || !Allowed(simon_, to))
+        return false;
+    QWindow* handle = simon_.windowHandle();
+    const TableauSnapshot before(g);
+    QTest::mousePress(handle, Qt::LeftButton, {}, from);
+    QTest::mouseMove(handle, (from + to) / 2);
+    QTest::mouseMove(handle, to);
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, to);
+    counts.simonMoves += !(TableauSnapshot(g) == before);
+    return true;
+}
+
+void ChaosMonkey::ClickGameButton()
+{
+    QPushButton* buttons[] = {pyramid_.ButtonBegin, pyramid_.ButtonRevenge, pyramid_.ButtonRule,
+                              simon_.ButtonStart,   simon_.ButtonNew,       simon_.ButtonGiveUp};
+    QTest::mouseClick(buttons[Roll(6)], Roll(6) == 0 ? Qt::RightButton : Qt::LeftButton);
+}
+
+void ChaosMonkey::Resize(TForm& window)
+{
+    ++counts.resizes;
+    switch (Roll(10)) {
+    case 0:
+        window.resize(1, 1);
+        break;
+    case 1:
+        window.resize(4000, 3000);
+        break;
+    case 2:
+        window.showMinimized();
+        break;
+    case 3:
+        window.showMaximized();
+        break;
+    case 4:
+        window.showNormal();
+        window.resize(1 + Roll(1200), 1 + Roll(900));
+        break;
+    default: // mostly back to the size it was made for, where the cards can be reached
+        window.showNormal();
+        window.resize(&window == &pyramid_ ? PyramidSize : SimonSize);
+        break;
+    }
+}
+
+void ChaosMonkey::Ticks()
+{
+    ++counts.pyramidTicks;
+    pyramid_.Timer->Tick();
+    if (simon_.TimerStart->Enabled()) {
+        ++counts.simonTicks;
+        simon_.TimerStart->Tick();
+    }
+}
+
+void ChaosMonkey::CalmEvent()
+{
+    ++counts.events;
+    clockMs += Roll(MaxClockStepMs);
+    switch (Roll(12)) {
+    case 0:
+    case 1:
+    case 2:
+        PointerEvent(pyramid_);
+        break;
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+        // Between games a player soon deals again.
+        if (!GameRunning && Roll(4) == 0)
+            QTest::mouseClick(pyramid_.ButtonBegin, Qt::LeftButton);
+        else
+            PressAPyramidPartner();
+        break;
+    case 7:
+        // Now and then a game is dropped for a new one or the same again.
+        if (Roll(8) == 0)
+            QTest::mouseClick(Roll(2) ? pyramid_.ButtonBegin : pyramid_.ButtonRevenge, Qt::LeftButton);
+        else
+            PressAPyramidPartner();
+        break;
+    case 8:
+        Resize(Roll(3) ? static_cast<TForm&>(pyramid_) : static_cast<TForm&>(simon_));
+        break;
+    case 9:
+        QCoreApplication::processEvents();
+        break;
+    default:
+        Ticks();
+        break;
+    }
+}
+
+void ChaosMonkey::Event()
+{
+    switch (Roll(10)) {
+    case 0:
+        ++counts.events;
+        PointerEvent(simon_);
+        break;
+    case 1:
+        ++counts.events;
+        if (!SimonLegalDrag())
+            PointerEvent(simon_);
+        break;
+    case 2:
+        ++counts.events;
+        if (Roll(4) == 0)
+            ClickGameButton();
+        else
+            Ticks();
+        break;
+    default:
+        CalmEvent();
+        break;
+    }
+}
+
+std::string ChaosMonkey::Check()
+{
+    if (!broken_.empty())
+        return broken_;
+    if (pyramid_.isHidden() || simon_.isHidden())
+        return "a window was closed";
+    const TTrump* pyramidDeck = pyramid_.Deck();
+    std::string wrong = CheckPyramid(
+        pyramidDeck != nullptr, [&](std::uint8_t s) { return pyramidDeck->Cards[s]->Visible(); },
+        [&](std::uint8_t s) { return pyramidDeck->Cards[s]->Selected; });
+    if (!wrong.empty())
+        return "Pyramid: " + wrong;
+    if (GameRunning) {
+        // The clock shows the time since the game started, as of the last tick.
+        pyramid_.Timer->Tick();
+        if (pyramid_.PanelTime->text().toStdString() != ClockText(clockMs - StartMonotonicMs))
+            return "Pyramid: the clock shows " + pyramid_.PanelTime->text().toStdString();
+    }
+    const SimonGame& g = simon_.Game();
+    const TTrump* simonDeck = simon_.Deck();
+    if (g.Falling() || !simonDeck)
+        return "";
+    wrong = CheckTableau(g, [&](std::uint8_t s) { return CardFace{simonDeck->Cards[s]->Suit, simonDeck->Cards[s]->Rank}; });
+    if (wrong.empty())
+        wrong = CheckHighlight(g, [&](std::uint8_t s) { return simonDeck->Cards[s]->Selected; });
+    return wrong.empty() ? "" : "Simon: " + wrong;
+}
+
+// A pass of the event loop inside a Simon fall: now and then any input, which
+// must leave the Simon tableau exactly as it was.
+void ChaosMonkey::DuringFall()
+{
+    if (!simon_.Game().Falling()) {
+        fallEvents_ = 0;
+        return;
+    }
+    if (depth_ >= MaxNesting || fallEvents_ >= MaxEventsInFall || Roll(FallInputOneIn) != 0)
+        return;
+    ++fallEvents_;
+    ++counts.eventsInFalls;
+    const TableauSnapshot before(simon_.Game());
+    ++depth_;
+    Event();
+    --depth_;
+    if (!(TableauSnapshot(simon_.Game()) == before))
+        Note("Simon: input during a fall changed the tableau");
+    Note(Check());
+}
+
+void ChaosMonkey::Note(const std::string& wrong)
+{
+    if (broken_.empty() && !wrong.empty())
+        broken_ = wrong;
+}
+
+// The box of either game. The state must hold while it is open; then the
+// player answers it at once, or after more input, or it opens for real.
+void ChaosMonkey::OnMessage(const std::string& text)
+{
+    ++counts.boxes;
+    Note(Check());
+    if (AnswerAtOnce || depth_ >= MaxNesting)
+        return;
+    ++depth_;
+    if (Roll(4) == 0) {
+        RealBox(text);
+    } else {
+        for (int n = Roll(MaxEventsInBox); n > 0; --n) {
+            ++counts.eventsInBoxes;
+            Event();
+            Note(Check());
+        }
+    }
+    --depth_;
+}
+
+// The platform's own modal box: the windows are blocked, so the pointer
+// events sent meanwhile go nowhere, while the timers tick on; then OK, Return
+// or the frame's close button answers it.
+void ChaosMonkey::RealBox(const std::string& text)
+{
+    ++counts.realBoxes;
+    QTimer player;
+    player.setInterval(1);
+    QObject::connect(&player, &QTimer::timeout, [this] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (!box)
+            return;
+        if (Roll(3) != 0) {
+            PointerEvent(Roll(2) ? static_cast<TForm&>(pyramid_) : static_cast<TForm&>(simon_));
+            Ticks();
+            return;
+        }
+        auto* messageBox = qobject_cast<QMessageBox*>(box);
+        switch (Roll(3)) {
+        case 0:
+            if (messageBox && messageBox->button(QMessageBox::Ok)) {
+                QTest::mouseClick(messageBox->button(QMessageBox::Ok), Qt::LeftButton);
+                break;
+            }
+            [[fallthrough]];
+        case 1:
+            QTest::keyClick(box, Qt::Key_Return);
+            break;
+        default:
+            box->close();
+            break;
+        }
+    });
+    player.start();
+    SetMessageHook(nullptr);
+    ShowMessage(text);
+    SetMessageHook([this](const std::string& t) { OnMessage(t); });
+}
