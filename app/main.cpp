@@ -1,6 +1,7 @@
 // Velmora: the Pyramid window is the program; the card-sheet window and the
 // Simple Simon window are made hidden beside it and never shown.
 #include "Application.h"
+#include "StartupMessages.h"
 #include "Windows.h"
 
 #include <QApplication>
@@ -9,7 +10,7 @@
 #include <cstdlib>
 
 namespace {
-// Qt aborts with a core dump when it finds no display; say what is missing instead.
+// Without any display there is no point in starting Qt: say what is missing.
 bool DisplayAvailable()
 {
     const char* platform = std::getenv("QT_QPA_PLATFORM");
@@ -27,7 +28,9 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "velmora: a graphical display is needed (DISPLAY or WAYLAND_DISPLAY is not set)\n");
         return 1;
     }
+    StartupMessages startup;
     QApplication app(argc, argv);
+    startup.Release();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/velmora.png")));
     QGuiApplication::setDesktopFileName(QStringLiteral("velmora"));
     QApplication::setQuitOnLastWindowClosed(false); // only the main window's close ends the program

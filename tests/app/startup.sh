@@ -1,0 +1,56 @@
+#!/bin/sh
+# Starts the program where something it needs is missing.
+#   startup.sh APP no-display|empty-display|dead-display|forced-platform
+#     no usable display: one line on stderr saying a graphical display is
+#     needed, nothing on stdout, exit status 1 (not Qt's core dump).
+#   startup.sh APP no-japanese-font FONTS_CONF
+#     fontconfig sees only Chinese and Korean faces: the program still starts
+#     (offscreen) and says on stderr which package brings the Japanese font.
+set -u
+app=$1
+mode=$2
+work=$(mktemp -d)
+pid=""
+cleanup() { [ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$work"; }
+trap cleanup EXIT
+fail() { echo "FAIL ($mode): $*"; echo "stderr was:"; cat "$work/err"; exit 1; }
+
+# A display number with no server behind it.
+dead=8359
+while [ -e "/tmp/.X11-unix/X$dead" ]; do dead=$((dead + 1)); done
+
+run() { # env arguments for the program
+  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@" "$app" >"$work/out" 2>"$work/err"
+}
+
+case $mode in
+no-display | empty-display | dead-display | forced-platform)
+  case $mode in
+  no-display) run ;;
+  empty-display) run DISPLAY= WAYLAND_DISPLAY= ;;
+  dead-display) run DISPLAY=":$dead" ;;
+  forced-platform) run QT_QPA_PLATFORM=xcb ;;
+  esac
+  status=$?
+  [ "$status" -eq 1 ] || fail "exit status $status, expected 1"
+  [ ! -s "$work/out" ] || fail "something on stdout: $(cat "$work/out")"
+  [ "$(wc -l <"$work/err")" -eq 1 ] || fail "expected exactly one line on stderr"
+  grep -q "^velmora: a graphical display is needed" "$work/err" || fail "the line does not say a display is needed"
+  ;;
+no-japanese-font)
+  env FONTCONFIG_FILE="$3" QT_QPA_PLATFORM=offscreen "$app" >"$work/out" 2>"$work/err" &
+  pid=$!
+  for _ in $(seq 1 300); do
+    grep -q "fonts-ipafont-gothic" "$work/err" && break
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  grep -q "fonts-ipafont-gothic" "$work/err" || fail "stderr does not name the package fonts-ipafont-gothic"
+  sleep 1
+  kill -0 "$pid" 2>/dev/null || fail "the program ended at start-up"
+  ;;
+*)
+  fail "unknown mode"
+  ;;
+esac
+echo "PASS ($mode): $(head -1 "$work/err")"
