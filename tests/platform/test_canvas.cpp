@@ -78,6 +78,56 @@ private slots:
         QCOMPARE(dest.Pixel(71, 95), sheet.Pixel(143, 191));
     }
 
+    // A copy that fills the whole picture may share the source's pixels;
+    // whichever side is written afterwards, the other keeps what it showed.
+    void wholeCopiesStayIndependent_data()
+    {
+        QTest::addColumn<QString>("written");
+        QTest::newRow("copy inverted") << "copy";
+        QTest::newRow("source filled") << "source";
+        QTest::newRow("source replaced") << "replaced";
+        QTest::newRow("middle of a chain replaced") << "middle";
+        QTest::newRow("source of a chain inverted") << "chain source";
+    }
+    void wholeCopiesStayIndependent()
+    {
+        QFETCH(QString, written);
+        TCanvas sheet = Gradient(200, 200);
+        TCanvas card = Filled(72, 96, clWhite);
+        TCanvas table = Filled(72, 96, clWhite);
+        const QImage sheetBefore = sheet.Image().copy();
+        const TRect cell = Bounds(72, 96, 72, 96);
+        card.CopyRect(card.ClipRect(), sheet, cell);
+        table.CopyRect(table.ClipRect(), card, card.ClipRect());
+        const QImage face = sheetBefore.copy(72, 96, 72, 96);
+        QCOMPARE(card.Image(), face);
+
+        if (written == "copy") {
+            card.Pen.Mode = TPenMode::pmNot;
+            card.Rectangle(card.ClipRect());
+            QCOMPARE(sheet.Image(), sheetBefore);
+            QCOMPARE(table.Image(), face);
+            QCOMPARE(card.Pixel(0, 0), FromQRgb(~face.pixel(0, 0)));
+        } else if (written == "source") {
+            sheet.Brush.Color = clAqua;
+            sheet.FillRect(sheet.ClipRect());
+            QCOMPARE(card.Image(), face);
+            QCOMPARE(table.Image(), face);
+        } else if (written == "replaced") {
+            sheet.SetImage(Filled(200, 200, clNavy).Image());
+            QCOMPARE(card.Image(), face);
+        } else if (written == "middle") {
+            card.SetImage(Filled(72, 96, clYellow).Image());
+            QCOMPARE(table.Image(), face);
+            QCOMPARE(sheet.Image(), sheetBefore);
+        } else {
+            sheet.Pen.Mode = TPenMode::pmNot;
+            sheet.Rectangle(sheet.ClipRect());
+            QCOMPARE(card.Image(), face);
+            QCOMPARE(table.Image(), face);
+        }
+    }
+
     void fillIsClipped()
     {
         TCanvas c = Filled(10, 10, clWhite);
