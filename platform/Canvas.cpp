@@ -15,7 +15,7 @@ TColor FromQRgb(QRgb c)
 }
 
 namespace {
-// The part of r that lies on an image of the given size.
+// What of r lies on an image of the given size.
 TRect Clipped(const TRect& r, int width, int height)
 {
     TRect c{std::max(r.Left, 0), std::max(r.Top, 0), std::min(r.Right, width), std::min(r.Bottom, height)};

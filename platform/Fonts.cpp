@@ -33,13 +33,13 @@ bool InstallFontSubstitutions()
     return found;
 }
 
-QFont MakeFont(const TFontSpec& spec)
+QFont MakeFont(const TFontSpec& wanted)
 {
-    QFont font(spec.Name);
-    QStringList families{spec.Name};
-    families << SubstitutesFor(spec.Name);
+    QFont font(wanted.Name);
+    QStringList families{wanted.Name};
+    families << SubstitutesFor(wanted.Name);
     font.setFamilies(families);
-    font.setPixelSize(spec.Height);
-    font.setBold(spec.Bold);
+    font.setPixelSize(wanted.Height);
+    font.setBold(wanted.Bold);
     return font;
 }

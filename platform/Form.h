@@ -10,7 +10,7 @@ struct TFontSpec {
     int Height = 12;
     bool Bold = false;
 };
-QFont MakeFont(const TFontSpec& spec);
+QFont MakeFont(const TFontSpec& wanted);
 
 // A top-level window. Windowless controls go on Layer(), which fills the
 // client area and always stays under the windowed children (panels, buttons,
