@@ -1,7 +1,8 @@
 // What one timer tick of the Pyramid window costs, on the real window on Qt's
 // offscreen platform: the idle tick (hide check, three draws, one 72 x 96
-// copy) and the clock tick, each with the repaint it causes. The hidden Simon
-// window's tick is in simon_tick_bench.cpp (the two games' headers do not mix).
+// copy; the table is repainted every fourth tick) and the clock tick, each
+// with the repaint it causes. The hidden Simon window's tick is in
+// simon_tick_bench.cpp (the two games' headers do not mix).
 #include "FormPyramid.h"
 #include "PaintCounter.h"
 #include "Play.h"

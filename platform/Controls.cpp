@@ -94,15 +94,37 @@ TCanvas& TImage::Canvas()
         pictureMade_ = true;
         QImage picture(std::max(width(), 1), std::max(height(), 1), QImage::Format_RGB32);
         picture.fill(Qt::white);
-        canvas_.OnChange = [this](const TRect& r) {
-            if (Stretch && canvas_.Image().size() != size())
-                update();
-            else
-                update(r.Left, r.Top, r.Width(), r.Height());
-        };
+        canvas_.OnChange = [this](const TRect& r) { Changed(r); };
         canvas_.SetImage(std::move(picture));
     }
     return canvas_;
+}
+
+void TImage::Changed(const TRect& r)
+{
+    if (!batchChanges_ && !isVisible())
+        return; // a control is painted whole when it is shown
+    pending_ += QRect(r.Left, r.Top, r.Width(), r.Height());
+    if (!batchChanges_)
+        ShowChanges();
+}
+
+void TImage::SetBatchChanges(bool batch)
+{
+    batchChanges_ = batch;
+    if (!batch)
+        ShowChanges();
+}
+
+void TImage::ShowChanges()
+{
+    if (pending_.isEmpty())
+        return;
+    if (Stretch && canvas_.Image().size() != size())
+        update();
+    else
+        update(pending_);
+    pending_ = QRegion();
 }
 
 void TImage::paintEvent(QPaintEvent* event)
@@ -111,8 +133,15 @@ void TImage::paintEvent(QPaintEvent* event)
         return; // no picture yet: the control shows nothing
     QPainter painter(this);
     const QImage& picture = canvas_.Image();
-    if (Stretch && picture.size() != size())
+    if (Stretch && picture.size() != size()) {
         painter.drawImage(rect(), picture);
-    else
-        painter.drawImage(event->rect(), picture, event->rect());
+        return;
+    }
+    // Rectangle by rectangle, each as the only clip: a copy under a clip of
+    // many scattered rectangles leaves Qt's straight block copy for a slower
+    // path that even hands the rows to helper threads.
+    for (const QRect& area : event->region()) {
+        painter.setClipRect(area);
+        painter.drawImage(area, picture, area);
+    }
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "Canvas.h"
 
+#include <QRegion>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -60,10 +61,23 @@ public:
     bool HasPicture() const { return pictureMade_; }
     bool Stretch = false;
 
+    // While batching, changes to the picture are collected and shown together
+    // at the next ShowChanges() instead of one repaint each. An animation that
+    // draws every frame then sends the display one repaint every few frames,
+    // which is what waking the display server costs. Ending the batch shows
+    // what is pending.
+    void SetBatchChanges(bool batch);
+    bool BatchChanges() const { return batchChanges_; }
+    void ShowChanges();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void Changed(const TRect& r);
+
     TCanvas canvas_;
     bool pictureMade_ = false;
+    bool batchChanges_ = false;
+    QRegion pending_;
 };

@@ -21,6 +21,10 @@ constexpr int TableWidth = 840;
 constexpr int TableHeight = 680;
 constexpr int PanelHeight = 47;
 constexpr int ButtonCloseRightMargin = 30; // as far from the right edge as the replay button is from the left
+// The idle animation drops a face every tick but shows them on screen four at
+// a time: each repaint wakes the display server, which costs far more than
+// the drop itself, and a pile growing fifteen times a second looks the same.
+constexpr int DropsPerRepaint = 4;
 
 const char* const RuleLines[] = {
     "",
@@ -229,7 +233,12 @@ void TFormPyramid::TimerTimer()
     }
     CreateDeckAndFirstDeal();
     deck_->HideAll();
+    ImageTable->SetBatchChanges(true);
     DropRandomFace();
+    // The first drop of an idle spell shows at once, then every fourth.
+    if (dropPhase_ == 0)
+        ImageTable->ShowChanges();
+    dropPhase_ = (dropPhase_ + 1) % DropsPerRepaint;
 }
 
 void TFormPyramid::ShowClock()
@@ -274,6 +283,9 @@ std::uint8_t TFormPyramid::CardRank(std::uint8_t slot) { return deck_->Cards[slo
 
 void TFormPyramid::FillTableTeal()
 {
+    // A game's table is shown at once, and so are drops still held back.
+    ImageTable->SetBatchChanges(false);
+    dropPhase_ = 0;
     TCanvas& table = ImageTable->Canvas();
     table.Brush.Color = clTeal;
     table.FillRect(table.ClipRect());

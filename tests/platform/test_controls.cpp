@@ -2,6 +2,7 @@
 #include "Controls.h"
 #include "Form.h"
 #include "MessageBox.h"
+#include "PaintLog.h"
 #include "Timer.h"
 
 #include <QApplication>
@@ -72,6 +73,69 @@ private slots:
         QCOMPARE(canvas.Pixel(39, 29), clWhite);
         image.SetBounds(0, 0, 80, 60);
         QCOMPARE(image.Canvas().ClipRect(), Rect(0, 0, 40, 30));
+    }
+
+    // A batch shows nothing until ShowChanges or its end, then exactly what
+    // changed; without a batch each change repaints at once.
+    void batchedChangesRepaintTogether()
+    {
+        TForm form("f", 300, 200, clTeal, {"Sans", 12, false});
+        auto* image = new TImage(form.Layer());
+        image->SetBounds(0, 0, 300, 200);
+        image->Show();
+        TCanvas& canvas = image->Canvas();
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QCoreApplication::processEvents();
+        PaintLog painted(image);
+        canvas.Brush.Color = RGB(255, 0, 0);
+
+        image->SetBatchChanges(true);
+        canvas.FillRect(Rect(10, 10, 20, 20));
+        canvas.FillRect(Rect(200, 100, 210, 110));
+        QCoreApplication::processEvents();
+        QVERIFY(painted.Regions.empty());
+        image->ShowChanges();
+        QCoreApplication::processEvents();
+        QCOMPARE(painted.Regions.size(), std::size_t(1));
+        QCOMPARE(painted.Regions[0], QRegion(10, 10, 10, 10) + QRegion(200, 100, 10, 10));
+
+        painted.Regions.clear();
+        image->ShowChanges(); // nothing pending: no repaint
+        canvas.FillRect(Rect(50, 50, 60, 60));
+        QCoreApplication::processEvents();
+        QVERIFY(painted.Regions.empty());
+        image->SetBatchChanges(false);
+        QCoreApplication::processEvents();
+        QCOMPARE(painted.Regions.size(), std::size_t(1));
+        QCOMPARE(painted.Regions[0], QRegion(50, 50, 10, 10));
+
+        painted.Regions.clear();
+        canvas.FillRect(Rect(70, 70, 80, 80));
+        QCoreApplication::processEvents();
+        QCOMPARE(painted.Regions.size(), std::size_t(1));
+        QCOMPARE(painted.Regions[0], QRegion(70, 70, 10, 10));
+    }
+
+    // A repaint of scattered rectangles draws each from the picture and
+    // leaves what lies between them as it was.
+    void scatteredRepaintDrawsEachRectangle()
+    {
+        TForm form("f", 300, 200, clTeal, {"Sans", 12, false});
+        auto* image = new TImage(form.Layer());
+        image->SetBounds(0, 0, 300, 200);
+        image->Show();
+        TCanvas& canvas = image->Canvas();
+        canvas.Brush.Color = RGB(255, 0, 0);
+        canvas.FillRect(Rect(10, 10, 40, 40));
+        canvas.Brush.Color = clNavy;
+        canvas.FillRect(Rect(200, 100, 250, 150));
+        QImage shown(300, 200, QImage::Format_RGB32);
+        shown.fill(Qt::black);
+        image->render(&shown, QPoint(), QRegion(10, 10, 30, 30) + QRegion(200, 100, 50, 50));
+        QCOMPARE(shown.pixel(25, 25), qRgb(255, 0, 0));
+        QCOMPARE(shown.pixel(225, 125), qRgb(0, 0, 128));
+        QCOMPARE(shown.pixel(100, 60), qRgb(0, 0, 0));
     }
 
     void pressGoesToTopmostVisibleControl()

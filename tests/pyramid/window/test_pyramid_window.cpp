@@ -3,6 +3,7 @@
 #include "FormPyramid.h"
 #include "FormTrump.h"
 #include "MessageBox.h"
+#include "PaintLog.h"
 #include "Play.h"
 #include "Random.h"
 
@@ -215,6 +216,46 @@ private slots:
                     QCOMPARE(table.Pixel(tx, ty), FromQRgb(face.pixel(p.x() + 36, p.y() + 48)));
             }
         }
+    }
+
+    // The table shows the first drop at once and then four drops at a time;
+    // a new game shows its table at once and leaves nothing held back.
+    void idleDropsReachTheScreenFourAtATime()
+    {
+        form->MemoRule->hide(); // so that no part of a drop lies under it
+        QCoreApplication::processEvents();
+        PaintLog painted(form->ImageTable);
+        const QRect table(0, 0, 840, 680);
+        auto nextDrop = [&] {
+            const std::uint32_t before = RandSeed;
+            const int x = int(Random(840)), y = int(Random(727));
+            RandSeed = before;
+            return QRect(x - 36, y - 48, 72, 96) & table;
+        };
+
+        Tick(); // the deck, the deal and the first drop
+        QCoreApplication::processEvents();
+        QCOMPARE(painted.Regions.size(), std::size_t(1));
+        painted.Regions.clear();
+
+        QRegion held;
+        for (int drop = 2; drop <= 5; ++drop) {
+            held += nextDrop();
+            Tick();
+            QCoreApplication::processEvents();
+            QCOMPARE(painted.Regions.empty(), drop < 5);
+        }
+        QCOMPARE(painted.Regions.size(), std::size_t(1));
+        QCOMPARE(painted.Regions[0], held);
+
+        painted.Regions.clear();
+        Tick();
+        Tick();
+        QTest::mouseClick(form->ButtonBegin, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        QCOMPARE(painted.Regions.size(), std::size_t(1));
+        QCOMPARE(painted.Regions[0], QRegion(table));
+        QVERIFY(!form->ImageTable->BatchChanges());
     }
 
     void gameButtonBeforeTheFirstTickMakesDeckAndDealFirst()
