@@ -20,16 +20,6 @@ bool DisplayAvailable()
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     return (x11 && *x11) || (wayland && *wayland);
 }
-
-// On X11 our repaints are a few small rectangles a second. Through shared
-// memory, Qt must wait for the X server to let go of the buffer (a round
-// trip) before it paints again, which costs more than sending those few
-// kilobytes with the request. A value the user set wins.
-void PreferPlainImageTransfer()
-{
-    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
-        qputenv("QT_XCB_NO_MITSHM", "1");
-}
 } // namespace
 
 int main(int argc, char* argv[])
@@ -38,7 +28,6 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "velmora: a graphical display is needed (DISPLAY or WAYLAND_DISPLAY is not set)\n");
         return 1;
     }
-    PreferPlainImageTransfer();
     StartupMessages startup;
     QApplication app(argc, argv);
     startup.Release();

@@ -23,28 +23,13 @@ trap cleanup EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 [ -x "$app" ] || fail "no program at $app (build it first: sh scripts/build.sh)"
 
-for n in $(seq 81 139); do
-  [ -e "/tmp/.X$n-lock" ] && continue
-  Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-  xvfb=$!
-  sleep 0.5
-  if kill -0 "$xvfb" 2>/dev/null; then
-    export DISPLAY=":$n"
-    break
-  fi
-  xvfb=""
-done
-[ -n "$xvfb" ] || fail "no free display for Xvfb"
+. "$root/tests/lib/xvfb.sh"
+start_xvfb 81 139 "$work/xvfb.log" || fail "no free display for Xvfb"
+xvfb=$XVFB_PID
 
 "$app" >"$work/app.log" 2>&1 &
 pid=$!
-window=""
-for _ in $(seq 1 100); do
-  window=$(xdotool search --onlyvisible --name 'ピラミッド' 2>/dev/null | head -1)
-  [ -n "$window" ] && break
-  sleep 0.1
-done
-[ -n "$window" ] || fail "the Pyramid window never mapped"
+window=$(wait_for_window 'ピラミッド' "$pid") || fail "the Pyramid window never mapped"
 eval "$(xdotool getwindowgeometry --shell "$window")"
 wx=$X
 wy=$Y
@@ -110,11 +95,7 @@ echo "free cards taken by the presses: $taken"
 clock_after=$(convert "$work/shot.png" -crop "158x32+$((wx + 340))+$((wy + 686))" -format '%#' info:)
 
 click 745 703 # 終了
-for _ in $(seq 1 50); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && fail "the program still runs 5 s after 終了"
+wait_for_exit "$pid" 5 || fail "the program still runs 5 s after 終了"
 wait "$pid"
 status=$?
 pid=""

@@ -70,11 +70,7 @@ expect 200 200 $teal "the rules button hides the box again"
 
 started=$(date +%s%N)
 click 745 703   # 終了
-for _ in $(seq 1 20); do
-  kill -0 "$app_pid" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$app_pid" 2>/dev/null && fail "the program still runs 2 s after 終了"
+wait_for_exit "$app_pid" 2 || fail "the program still runs 2 s after 終了"
 wait "$app_pid"
 status=$?
 [ "$status" -eq 0 ] || fail "exit status $status after 終了"

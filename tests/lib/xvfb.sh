@@ -32,3 +32,13 @@ wait_for_window() {
   done
   return 1
 }
+
+# wait_for_exit PID SECONDS: waits until PID has ended, SECONDS at most;
+# returns 1 when it still runs by then.
+wait_for_exit() {
+  for _ in $(seq 1 $(($2 * 10))); do
+    kill -0 "$1" 2>/dev/null || return 0
+    sleep 0.1
+  done
+  ! kill -0 "$1" 2>/dev/null
+}

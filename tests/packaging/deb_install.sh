@@ -105,11 +105,7 @@ fi
 
 eval "$(xdotool getwindowgeometry --shell "$window")"
 xdotool mousemove $((X + 745)) $((Y + 703)) click 1 # 終了
-for _ in $(seq 1 50); do
-  kill -0 "$app_pid" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$app_pid" 2>/dev/null && fail "the program still runs 5 s after 終了"
+wait_for_exit "$app_pid" 5 || fail "the program still runs 5 s after 終了"
 wait "$app_pid"
 status=$?
 app_pid=""

@@ -71,8 +71,7 @@ std::vector<bool> Canvas::Rasterise(const Shape& shape, const Placement& placeme
     const int unitsDown = target.height * SampleUnits;
 
     // Only the pixels under the shape's bounding box need sampling.
-    FramePoint low = shape.MinCorner();
-    FramePoint high = shape.MaxCorner();
+    auto [low, high] = shape.Bounds();
     if (placement.turned) {
         low = {placement.frameWidth - low.x, placement.frameHeight - low.y};
         high = {placement.frameWidth - high.x, placement.frameHeight - high.y};

@@ -67,40 +67,28 @@ bool Shape::Contains(int x, int y) const
     return false;
 }
 
-FramePoint Shape::MinCorner() const
+Shape::Box Shape::Bounds() const
 {
-    FramePoint result{0, 0};
+    Box box{{0, 0}, {0, 0}};
     bool first = true;
+    auto take = [&](int x, int y) {
+        if (first) {
+            box = {{x, y}, {x, y}};
+            first = false;
+            return;
+        }
+        box.low = {std::min(box.low.x, x), std::min(box.low.y, y)};
+        box.high = {std::max(box.high.x, x), std::max(box.high.y, y)};
+    };
     for (const Part& part : parts) {
         if (part.cut)
-            continue;
-        auto take = [&](int x, int y) {
-            result = first ? FramePoint{x, y} : FramePoint{std::min(result.x, x), std::min(result.y, y)};
-            first = false;
-        };
-        if (part.ellipse)
+            continue; // a cut only takes away
+        if (part.ellipse) {
             take(part.centreX - part.radiusX, part.centreY - part.radiusY);
-        for (const FramePoint& corner : part.corners)
-            take(corner.x, corner.y);
-    }
-    return result;
-}
-
-FramePoint Shape::MaxCorner() const
-{
-    FramePoint result{0, 0};
-    bool first = true;
-    for (const Part& part : parts) {
-        if (part.cut)
-            continue;
-        auto take = [&](int x, int y) {
-            result = first ? FramePoint{x, y} : FramePoint{std::max(result.x, x), std::max(result.y, y)};
-            first = false;
-        };
-        if (part.ellipse)
             take(part.centreX + part.radiusX, part.centreY + part.radiusY);
+        }
         for (const FramePoint& corner : part.corners)
             take(corner.x, corner.y);
     }
-    return result;
+    return box;
 }

@@ -22,8 +22,11 @@ public:
     Shape& Add(const Shape& other);
 
     bool Contains(int x, int y) const;
-    FramePoint MinCorner() const;
-    FramePoint MaxCorner() const;
+    // The box around every part that adds to the shape.
+    struct Box {
+        FramePoint low, high;
+    };
+    Box Bounds() const;
 
 private:
     struct Part {
