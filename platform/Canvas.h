@@ -66,5 +66,4 @@ private:
     bool ShowsShared() const; // image_ still shows sharedSource_'s pixels (not written since)
     QImage image_;
     QImage sharedSource_; // the picture whose pixels image_ shows read-only, kept alive and unchanged
-
 };

@@ -102,11 +102,20 @@ TCanvas& TImage::Canvas()
 
 void TImage::Changed(const TRect& r)
 {
-    if (!batchChanges_ && !isVisible())
-        return; // a control is painted whole when it is shown
-    pending_ += QRect(r.Left, r.Top, r.Width(), r.Height());
-    if (!batchChanges_)
-        ShowChanges();
+    const QRect area(r.Left, r.Top, r.Width(), r.Height());
+    if (batchChanges_)
+        pending_ += area;
+    else
+        Repaint(area);
+}
+
+void TImage::Repaint(const QRegion& area)
+{
+    // A stretched picture of another size maps every change onto the whole control.
+    if (Stretch && canvas_.Image().size() != size())
+        update();
+    else
+        update(area);
 }
 
 void TImage::SetBatchChanges(bool batch)
@@ -120,10 +129,7 @@ void TImage::ShowChanges()
 {
     if (pending_.isEmpty())
         return;
-    if (Stretch && canvas_.Image().size() != size())
-        update();
-    else
-        update(pending_);
+    Repaint(pending_);
     pending_ = QRegion();
 }
 

@@ -75,6 +75,7 @@ protected:
 
 private:
     void Changed(const TRect& r);
+    void Repaint(const QRegion& area);
 
     TCanvas canvas_;
     bool pictureMade_ = false;

@@ -247,12 +247,12 @@ void TFormPyramid::ShowClock()
     // (sixty a second) stop at this comparison and format nothing.
     const std::int64_t elapsedMs = MonotonicMs() - StartMonotonicMs;
     const std::int64_t second = std::max<std::int64_t>(elapsedMs, 0) / 1000;
-    if (second != clockSecond_ || PanelTime->text() != clockText_) {
-        clockSecond_ = second;
-        clockText_ = QString::fromStdString(ClockText(elapsedMs));
-        if (PanelTime->text() != clockText_)
-            PanelTime->setText(clockText_);
-    }
+    if (second == clockSecond_)
+        return;
+    clockSecond_ = second;
+    const QString text = QString::fromStdString(ClockText(elapsedMs));
+    if (PanelTime->text() != text)
+        PanelTime->setText(text);
 }
 
 void TFormPyramid::DropRandomFace()

@@ -72,8 +72,7 @@ private:
     void DropRandomFace();
 
     std::unique_ptr<TTrump> deck_;
-    std::int64_t clockSecond_ = -1; // the elapsed second clockText_ was made for
-    QString clockText_;
+    std::int64_t clockSecond_ = -1; // the elapsed second the clock last showed
     int dropPhase_ = 0; // the idle drop whose turn it is, 0 .. DropsPerRepaint - 1; 0 shows
 };
 

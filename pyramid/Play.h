@@ -27,7 +27,6 @@ extern std::int64_t StartMonotonicMs; // the view's steady clock at the same mom
                                       // time is measured from this, so a clock step cannot show
 extern bool GameRunning;
 
-
 // Lays the deal in BoardBackup out again and starts the clock.
 void StartGame();
 

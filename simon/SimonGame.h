@@ -6,8 +6,6 @@
 #include <cstdint>
 #include <string>
 
-// The texts of the end-of-game box.
-
 // The Simple Simon tableau and its moves. Cards are named by slot (0..51), the
 // index of a sprite in the window's deck; which face a slot shows is the
 // view's business. Columns and depths count from 1, as on the table.
