@@ -55,25 +55,10 @@ cleanup() {
 trap cleanup EXIT INT TERM
 
 # A private X server on the first free display of :71..:79.
-display=""
-for n in 71 72 73 74 75 76 77 78 79; do
-  [ -e "/tmp/.X$n-lock" ] && continue
-  Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-  xvfb=$!
-  for _ in $(seq 1 50); do
-    if DISPLAY=":$n" xdotool getdisplaygeometry >/dev/null 2>&1; then
-      display=":$n"
-      break
-    fi
-    kill -0 "$xvfb" 2>/dev/null || break
-    sleep 0.1
-  done
-  if [ -n "$display" ]; then break; fi
-  kill "$xvfb" 2>/dev/null || true
-  xvfb=""
-done
-[ -n "$display" ] || { echo "measure.sh: no free display in :71..:79" >&2; exit 1; }
-export DISPLAY=$display
+. "$root/tests/lib/xvfb.sh"
+start_xvfb 71 79 "$work/xvfb.log" || { echo "measure.sh: no free display in :71..:79" >&2; exit 1; }
+xvfb=$XVFB_PID
+display=$DISPLAY
 
 median() { sort -n | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else printf "%.1f\n", (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }

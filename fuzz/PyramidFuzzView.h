@@ -8,22 +8,16 @@
 #include <functional>
 #include <string>
 
-// The Pyramid window as far as the rules can see it: what each sprite shows,
-// where it stands, and the message boxes. Every slot the rules hand over is
-// checked to be a card; OnMessage runs while a box is open.
+// The Pyramid window as far as the rules can see it: what each sprite shows
+// and whether the last message box told of a win. Every slot the rules hand
+// over is checked to be a card; OnMessage runs while a box is open.
 class PyramidFuzzView final : public PyramidView {
 public:
     std::array<bool, CardCount> Visible{}, Selected{};
-    std::array<int, CardCount> Left{}, Top{};
-    int Messages = 0;
     bool LastWon = false;
     std::function<void(const std::string&)> OnMessage;
 
-    void MoveCard(std::uint8_t slot, int left, int top) override
-    {
-        Left[Card(slot)] = left;
-        Top[slot] = top;
-    }
+    void MoveCard(std::uint8_t slot, int, int) override { Card(slot); }
     void BringToFront(std::uint8_t slot) override { Card(slot); }
     void ShowCard(std::uint8_t slot) override { Visible[Card(slot)] = true; }
     void HideCard(std::uint8_t slot) override { Visible[Card(slot)] = false; }
@@ -36,7 +30,6 @@ public:
     std::int64_t MonotonicMs() override { return 0; }
     void ShowMessage(const std::string& text) override
     {
-        ++Messages;
         LastWon = text == WinMessage;
         if (OnMessage)
             OnMessage(text);

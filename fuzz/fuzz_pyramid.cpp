@@ -150,8 +150,8 @@ private:
         const std::uint8_t k = in_.U8();
         for (int i = 0; i < n; ++i) {
             const std::uint8_t s = slots[(i + k) % n];
-            const int rank = s % 13 + 1;
-            if (ClickState == ClickWaitSecond ? rank == NeededRank : rank == 13 || HasPartner(s, slots, n)) {
+            const int rank = fixture::Rank(s);
+            if (ClickState == ClickWaitSecond ? rank == NeededRank : rank == fixture::KingRank || HasPartner(s, slots, n)) {
                 Press(s);
                 return;
             }
@@ -161,7 +161,7 @@ private:
     static bool HasPartner(std::uint8_t s, const std::uint8_t* slots, int n)
     {
         for (int i = 0; i < n; ++i)
-            if ((slots[i] % 13 + 1) + (s % 13 + 1) == 13)
+            if (fixture::Rank(slots[i]) + fixture::Rank(s) == fixture::PairSum)
                 return true;
         return false;
     }

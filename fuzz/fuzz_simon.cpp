@@ -281,24 +281,8 @@ private:
         Require(tableau.empty(), tableau.c_str());
         const std::string highlight = CheckHighlight(game_, [this](std::uint8_t s) { return view_.Sprites[s].Selected; });
         Require(highlight.empty(), highlight.c_str());
-        // Cards lie at their places, but for the run being dragged; in a game
-        // exactly the cards in the columns are shown.
-        bool inRun[SlotCount] = {};
-        if (game_.Dragging) {
-            const auto at = game_.CardLocation[game_.GrabbedCard];
-            for (int d = at.Depth; d <= game_.ColumnLength[at.Column]; ++d)
-                inRun[game_.Columns[at.Column][d]] = true;
-        }
-        for (int c = 1; c <= ColumnCount; ++c)
-            for (int d = 1; d <= game_.ColumnLength[c]; ++d) {
-                const std::uint8_t s = game_.Columns[c][d];
-                Require(inRun[s] || (view_.Sprites[s].Left == ColumnLeft(c) && view_.Sprites[s].Top == DepthTop(d)),
-                        "a card lies away from its place");
-            }
-        if (!view_.TimerEnabled)
-            for (int s = 0; s < SlotCount; ++s)
-                Require(view_.Sprites[s].Visible == game_.OnTable(static_cast<std::uint8_t>(s)),
-                        "a sprite's visibility disagrees with the table");
+        const std::string places = CheckPlaces(game_, view_);
+        Require(places.empty(), places.c_str());
     }
 
     FuzzInput* in_;
@@ -328,9 +312,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The generator's state, then how many bytes at the end feed the falls.
     FuzzInput header(data, size);
     RandSeed = header.U32();
-    const std::size_t fallBytes = std::min<std::size_t>(header.U16(), size - std::min<std::size_t>(size, HeaderBytes));
-    const std::size_t mainBytes = size - std::min<std::size_t>(size, HeaderBytes) - fallBytes;
-    FuzzInput main(data + std::min<std::size_t>(size, HeaderBytes), mainBytes);
+    const std::size_t headerBytes = std::min<std::size_t>(size, HeaderBytes);
+    const std::size_t bodyBytes = size - headerBytes;
+    const std::size_t fallBytes = std::min<std::size_t>(header.U16(), bodyBytes);
+    const std::size_t mainBytes = bodyBytes - fallBytes;
+    FuzzInput main(data + headerBytes, mainBytes);
     FuzzInput fall(data + size - fallBytes, fallBytes);
     SimonSession session(main, fall);
     session.Run();

@@ -3,6 +3,7 @@
 then vary. Run from anywhere; it rewrites only the seed-*.bin files."""
 import os
 import random
+import re
 import struct
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -14,17 +15,16 @@ P_PRESS_SLOT, P_PRESS_FREE, P_PRESS_FREE2, P_PARTNER, P_BEGIN, P_REVENGE, P_TICK
 (S_PRESS_POINT, S_PRESS_POINT2, S_PRESS_SLOT, S_MOVE, S_MOVE2, S_RELEASE, S_RELEASE2, S_RELEASE_LOST,
  S_DRAG_TO, S_LEGAL, S_LEGAL2, S_START, S_NEW, S_GIVE_UP, S_TICK, S_RESIZE, S_ANSWER) = range(17)
 
-# The winning line on the deck in creation order: (from column, depth, to column).
-WINNING_LINE = [
-    (8, 8, 9), (7, 7, 8), (6, 6, 7), (5, 5, 6), (4, 4, 5), (3, 3, 4), (2, 2, 3), (9, 8, 10),
-    (8, 7, 9), (7, 6, 8), (6, 5, 7), (5, 4, 6), (4, 3, 5), (3, 2, 4), (1, 1, 2), (6, 4, 1),
-    (5, 3, 6), (2, 1, 3), (6, 3, 2), (5, 2, 6), (8, 6, 5), (7, 5, 8), (1, 1, 7), (8, 5, 1),
-    (7, 4, 8), (2, 1, 7), (7, 3, 2), (6, 2, 7), (8, 4, 9), (2, 1, 8), (8, 3, 2), (7, 2, 8),
-    (6, 1, 7), (10, 8, 6), (10, 7, 6), (9, 10, 2), (9, 7, 6), (5, 2, 9), (9, 6, 10), (10, 6, 6),
-    (10, 5, 6), (2, 7, 6), (10, 4, 1), (10, 3, 6), (10, 2, 2), (1, 1, 9), (9, 5, 1), (9, 4, 1),
-    (6, 1, 1), (4, 2, 1), (9, 3, 6), (8, 2, 9), (9, 2, 2), (2, 1, 6), (3, 1, 4), (4, 1, 5),
-    (5, 1, 7), (7, 1, 8), (8, 1, 9), (9, 1, 10), (10, 1, 1),
-]
+# The winning line on the deck in creation order: (from column, depth, to column),
+# read from the {from, depth, to} entries of the Simon tests' WinningLine.
+def winning_line():
+    with open(os.path.join(HERE, "..", "tests", "simon", "WinningLine.h")) as f:
+        text = f.read()
+    entries = text[text.index("WinningLine[]"):]
+    return [tuple(int(n) for n in m) for m in re.findall(r"\{\s*(\d+)\s*,\s*(\d+)\s*,\s*(\d+)\s*\}", entries)]
+
+
+WINNING_LINE = winning_line()
 
 
 def near(v):

@@ -24,6 +24,8 @@ fail() { echo "FAIL: $*"; exit 1; }
 [ -x "$app" ] || fail "no program at $app (build it first: sh scripts/build.sh)"
 
 . "$root/tests/lib/xvfb.sh"
+. "$root/tests/lib/screen.sh"
+CLICK_PAUSE=0.15
 start_xvfb 81 139 "$work/xvfb.log" || fail "no free display for Xvfb"
 xvfb=$XVFB_PID
 
@@ -48,12 +50,6 @@ last=$(rss)
 growth=$((last - first))
 echo "VmRSS after $minutes minutes: $last KiB (grew by $growth KiB, limit $limit)"
 
-shoot() { xwd -root -silent | convert xwd:- "$work/shot.png"; }
-# The colour of the window's client pixel (x, y) on the last shot, as r,g,b.
-pixel() {
-  convert "$work/shot.png" -format "%[fx:int(255*p{$((wx + $1)),$((wy + $2))}.r+.5)],%[fx:int(255*p{$((wx + $1)),$((wy + $2))}.g+.5)],%[fx:int(255*p{$((wx + $1)),$((wy + $2))}.b+.5)]" info:
-}
-click() { xdotool mousemove $((wx + $1)) $((wy + $2)) click 1; sleep 0.15; }
 # An end-of-game box, if one opened, is answered.
 answer_box() {
   for box in $(xdotool search --onlyvisible --name 'velmora' 2>/dev/null); do
@@ -61,6 +57,8 @@ answer_box() {
   done
 }
 teal=0,128,128
+# A checksum of the clock's pixels on the last shot.
+clock_sum() { convert "$work/shot.png" -crop "158x32+$((wx + 340))+$((wy + 686))" -format '%#' info:; }
 
 # The fifteen cards free in a full deal, by the middle of each: the stock's
 # front row and the pyramid's bottom row; and a point that only shows the
@@ -71,7 +69,7 @@ pyramid_x() { echo $((188 + 76 * ($1 - 1))); }
 click 240 703 # 新しいゲーム開始
 shoot
 [ "$(pixel 4 4)" = "$teal" ] || fail "no new game: the table is not teal"
-clock_before=$(convert "$work/shot.png" -crop "158x32+$((wx + 340))+$((wy + 686))" -format '%#' info:)
+clock_before=$(clock_sum)
 
 # Every pair of free cards once: a King goes on its own press, a pair that
 # makes 13 goes on the second press, anything else only cancels the pick.
@@ -92,7 +90,7 @@ taken=0
 for c in 1 2 3 4 5 6 7 8; do [ "$(pixel "$(stock_x "$c")" 640)" = "$teal" ] && taken=$((taken + 1)); done
 for c in 1 2 3 4 5 6 7; do [ "$(pixel "$(pyramid_x "$c")" 400)" = "$teal" ] && taken=$((taken + 1)); done
 echo "free cards taken by the presses: $taken"
-clock_after=$(convert "$work/shot.png" -crop "158x32+$((wx + 340))+$((wy + 686))" -format '%#' info:)
+clock_after=$(clock_sum)
 
 click 745 703 # 終了
 wait_for_exit "$pid" 5 || fail "the program still runs 5 s after 終了"

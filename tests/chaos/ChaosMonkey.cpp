@@ -13,7 +13,6 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
-#include <chrono>
 
 namespace {
 
@@ -36,6 +35,7 @@ ChaosMonkey::ChaosMonkey(TFormPyramid& pyramid, TFormSimon& simon, unsigned seed
     : pyramid_(pyramid)
     , simon_(simon)
     , rng_(seed)
+    , ownClock_(pyramid.SteadyNowMs)
 {
     pyramid_.SteadyNowMs = [this] { return clockMs; };
     SetMessageHook([this](const std::string& text) { OnMessage(text); });
@@ -47,10 +47,7 @@ ChaosMonkey::ChaosMonkey(TFormPyramid& pyramid, TFormSimon& simon, unsigned seed
 ChaosMonkey::~ChaosMonkey()
 {
     SetMessageHook(nullptr);
-    pyramid_.SteadyNowMs = [] {
-        using namespace std::chrono;
-        return static_cast<std::int64_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
-    };
+    pyramid_.SteadyNowMs = ownClock_;
 }
 
 Qt::MouseButton ChaosMonkey::AnyButton()
@@ -127,10 +124,10 @@ void ChaosMonkey::PressAPyramidPartner()
     const int start = Roll(n);
     for (int i = 0; i < n; ++i) {
         const std::uint8_t s = freeSlots[(start + i) % n];
-        const int rank = s % 13 + 1;
-        bool fits = ClickState == ClickWaitSecond ? rank == NeededRank : rank == 13;
+        const int rank = fixture::Rank(s);
+        bool fits = ClickState == ClickWaitSecond ? rank == NeededRank : rank == fixture::KingRank;
         for (int j = 0; j < n && !fits; ++j)
-            fits = rank + freeSlots[j] % 13 + 1 == 13;
+            fits = rank + fixture::Rank(freeSlots[j]) == fixture::PairSum;
         if (fits || i == n - 1) {
             const QPoint centre = pyramid_.Deck()->Cards[s]->geometry().center();
             if (!Allowed(pyramid_, centre))

@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 #include <random>
 #include <string>
 
@@ -60,6 +61,7 @@ private:
     TFormPyramid& pyramid_;
     TFormSimon& simon_;
     std::mt19937 rng_;
+    std::function<std::int64_t()> ownClock_; // the window's clock, given back at the end
     std::string broken_;
     int depth_ = 0;      // boxes and falls this event runs inside
     QTimer injector_;    // fires at every pass through the event loop

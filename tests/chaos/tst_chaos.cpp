@@ -1,5 +1,5 @@
 #include "ChaosMonkey.h"
-#include "FormTrump.h"
+#include "Windows.h"
 #include "Play.h"
 #include "Random.h"
 #include "Timer.h"
@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QTest>
 #include <QWindow>
-#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -23,12 +22,6 @@ constexpr int DesignSimonHeight = 677;
 constexpr int EventsPerSeed = 3000;
 constexpr int EventsWithRealTicks = 300;
 constexpr int TickWaitMs = 10000; // generous: the sanitizer build is slow
-
-std::int64_t SteadyMs()
-{
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
-}
 
 // Counts a timer's ticks for as long as it lives, however the test ends.
 class TickCounter {
@@ -58,9 +51,9 @@ struct RealTicks {
 
 class TestChaos : public QObject {
     Q_OBJECT
-    std::unique_ptr<TFormPyramid> pyramid;
-    std::unique_ptr<TFormTrump> trump;
-    std::unique_ptr<TFormSimon> simon;
+    std::unique_ptr<Windows> windows;
+    TFormPyramid* pyramid = nullptr;
+    TFormSimon* simon = nullptr;
 
     // A left drag of the run at (column, depth) onto another column, as in play.
     void SimonDrag(const ScriptedMove& m)
@@ -90,19 +83,17 @@ private slots:
     {
         TTimer::SetManualTicks(true);
         RandSeed = 0;
-        pyramid = std::make_unique<TFormPyramid>();
-        trump = std::make_unique<TFormTrump>();
-        simon = std::make_unique<TFormSimon>();
+        windows = std::make_unique<Windows>();
+        pyramid = windows->Pyramid;
+        simon = windows->Simon;
         pyramid->show();
         simon->show();
-        QVERIFY(QTest::qWaitForWindowExposed(pyramid.get()));
-        QVERIFY(QTest::qWaitForWindowExposed(simon.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(pyramid));
+        QVERIFY(QTest::qWaitForWindowExposed(simon));
     }
     void cleanupTestCase()
     {
-        simon.reset();
-        trump.reset();
-        pyramid.reset();
+        windows.reset();
         TTimer::SetManualTicks(false);
     }
 
@@ -180,6 +171,7 @@ private slots:
     // turn, ticks and animates; a new Pyramid game's clock runs in real time.
     void bothTimersStillTick()
     {
+        const auto ownClock = pyramid->SteadyNowMs; // the window's real one
         ChaosMonkey monkey(*pyramid, *simon, 5);
         monkey.AnswerAtOnce = true;
         pyramid->showNormal();
@@ -191,8 +183,8 @@ private slots:
         QTest::mouseClick(pyramid->ButtonBegin, Qt::LeftButton);
         QVERIFY(GameRunning);
         QCOMPARE(monkey.Check(), std::string());
-        pyramid->SteadyNowMs = SteadyMs;
-        StartMonotonicMs = SteadyMs();
+        pyramid->SteadyNowMs = ownClock;
+        StartMonotonicMs = ownClock();
 
         TickCounter pyramidTicks(pyramid->Timer), simonTicks(simon->TimerStart);
         const std::uint32_t seedBefore = RandSeed;

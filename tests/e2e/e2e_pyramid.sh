@@ -9,6 +9,7 @@ work=$(mktemp -d)
 fail() { echo "FAIL: $*"; [ -f "$work/shot.png" ] && cp "$work/shot.png" "${TMPDIR:-/tmp}/e2e_pyramid_failure.png"; exit 1; }
 
 . "$(dirname "$0")/../lib/xvfb.sh"
+. "$(dirname "$0")/../lib/screen.sh"
 start_xvfb 90 140 "$work/xvfb.log" || fail "no free display for Xvfb"
 xvfb=$XVFB_PID
 cleanup() { kill "$app_pid" 2>/dev/null; kill "$xvfb" 2>/dev/null; rm -rf "$work"; }
@@ -32,16 +33,10 @@ eval "$(xdotool getwindowgeometry --shell "$window")"
 [ "$WIDTH" = 840 ] && [ "$HEIGHT" = 727 ] || fail "client size ${WIDTH}x$HEIGHT, expected 840x727"
 wx=$X; wy=$Y
 
-shoot() { xwd -root -silent | convert xwd:- "$work/shot.png"; }
-# The colour of the window's client pixel (x, y) on the last shot, as r,g,b.
-pixel() {
-  convert "$work/shot.png" -format "%[fx:int(255*p{$((wx + $1)),$((wy + $2))}.r+.5)],%[fx:int(255*p{$((wx + $1)),$((wy + $2))}.g+.5)],%[fx:int(255*p{$((wx + $1)),$((wy + $2))}.b+.5)]" info:
-}
 expect() { # x y colour what
   got=$(pixel "$1" "$2")
   [ "$got" = "$3" ] || fail "$4: pixel ($1,$2) is $got, expected $3"
 }
-click() { xdotool mousemove $((wx + $1)) $((wy + $2)) click 1; sleep 0.4; }
 
 teal=0,128,128; black=0,0,0; white=255,255,255; yellow=255,255,0
 

@@ -1,18 +1,24 @@
 # Sourced by the shell tests that run the program on a virtual X server.
 
 # start_xvfb FIRST LAST LOGFILE: starts Xvfb on the first free display number
-# in FIRST..LAST, exports DISPLAY and sets XVFB_PID; returns 1 when none started.
+# in FIRST..LAST and waits until it answers (5 s at most), exports DISPLAY and
+# sets XVFB_PID; returns 1 when none started. Needs xdotool.
 start_xvfb() {
   XVFB_PID=""
   for n in $(seq "$1" "$2"); do
     [ -e "/tmp/.X$n-lock" ] && continue
     Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >"$3" 2>&1 &
     XVFB_PID=$!
-    sleep 0.5
-    if kill -0 "$XVFB_PID" 2>/dev/null; then
-      export DISPLAY=":$n"
-      return 0
-    fi
+    for _ in $(seq 1 50); do
+      # Our server must still live: another one may have taken the display first.
+      kill -0 "$XVFB_PID" 2>/dev/null || break
+      if DISPLAY=":$n" xdotool getdisplaygeometry >/dev/null 2>&1 && kill -0 "$XVFB_PID" 2>/dev/null; then
+        export DISPLAY=":$n"
+        return 0
+      fi
+      sleep 0.1
+    done
+    kill "$XVFB_PID" 2>/dev/null || true
     XVFB_PID=""
   done
   return 1

@@ -1,8 +1,9 @@
 #pragma once
-// Helpers shared by the Pyramid rule tests: hand-made boards, and brute-force
-// versions of "free" and "a removal is left" written from the cover relation
-// itself, so they share no code with the rules they check.
+// Helpers shared by the Pyramid rule tests: hand-made boards, and (from
+// BoardBrute.h) brute-force versions of "free" and "a removal is left" written
+// from the cover relation itself, so they share no code with the rules they check.
 #include "Board.h"
+#include "BoardBrute.h"
 #include "Play.h"
 
 #include <QString>
@@ -15,89 +16,6 @@
 #include <vector>
 
 namespace fixture {
-
-inline Cell C(int row, int col)
-{
-    return {static_cast<std::uint8_t>(row), static_cast<std::uint8_t>(col)};
-}
-
-inline int Rank(int slot)
-{
-    return slot % 13 + 1;
-}
-
-inline std::vector<Cell> PlayingCells()
-{
-    std::vector<Cell> cells;
-    for (int row = 1; row <= 7; ++row)
-        for (int col = 1; col <= row; ++col)
-            cells.push_back(C(row, col));
-    for (int row = 8; row <= 10; ++row)
-        for (int col = 1; col <= 8; ++col)
-            cells.push_back(C(row, col));
-    return cells;
-}
-
-// The cells whose cards lie directly on a card at this cell.
-inline std::vector<Cell> CoveringCells(Cell cell)
-{
-    if (cell.Row >= 1 && cell.Row <= 6)
-        return {C(cell.Row + 1, cell.Col), C(cell.Row + 1, cell.Col + 1)};
-    if (cell.Row == 8 || cell.Row == 9)
-        return {C(cell.Row + 1, cell.Col)};
-    return {};
-}
-
-inline bool Covers(Cell upper, Cell lower)
-{
-    const std::vector<Cell> over = CoveringCells(lower);
-    return std::find(over.begin(), over.end(), upper) != over.end();
-}
-
-inline std::uint8_t At(Cell cell)
-{
-    return Board[cell.Row][cell.Col];
-}
-
-inline bool BruteFree(Cell cell)
-{
-    if (At(cell) == EMPTY)
-        return false;
-    for (Cell over : CoveringCells(cell))
-        if (At(over) != EMPTY)
-            return false;
-    return true;
-}
-
-inline std::vector<Cell> BruteFreeCells()
-{
-    std::vector<Cell> cells;
-    for (Cell cell : PlayingCells())
-        if (BruteFree(cell))
-            cells.push_back(cell);
-    return cells;
-}
-
-inline int CardsOnBoard()
-{
-    int n = 0;
-    for (Cell cell : PlayingCells())
-        n += At(cell) != EMPTY;
-    return n;
-}
-
-inline bool AnyRemovalLeft()
-{
-    const std::vector<Cell> free = BruteFreeCells();
-    for (std::size_t i = 0; i < free.size(); ++i) {
-        if (Rank(At(free[i])) == 13)
-            return true;
-        for (std::size_t j = i + 1; j < free.size(); ++j)
-            if (Rank(At(free[i])) + Rank(At(free[j])) == 13)
-                return true;
-    }
-    return false;
-}
 
 inline bool CellLess(Cell a, Cell b)
 {

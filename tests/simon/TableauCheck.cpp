@@ -1,6 +1,5 @@
 #include "TableauCheck.h"
-
-#include <array>
+#include "FakeSimonView.h"
 
 std::string CheckTableau(const SimonGame& game, const std::function<CardFace(std::uint8_t)>& face)
 {
@@ -43,17 +42,39 @@ std::string CheckTableau(const SimonGame& game, const std::function<CardFace(std
 
 std::string CheckHighlight(const SimonGame& game, const std::function<bool(std::uint8_t)>& selected)
 {
+    if (game.Dragging && !game.OnTable(game.GrabbedCard))
+        return "dragging a card that lies in no column";
+    const std::array<bool, SlotCount> inRun = DraggedRun(game);
+    for (int s = 0; s < SlotCount; ++s)
+        if (selected(static_cast<std::uint8_t>(s)) != inRun[s])
+            return "slot " + std::to_string(s) + (inRun[s] ? " is in the run but plain" : " is highlighted outside the run");
+    return "";
+}
+
+std::array<bool, SlotCount> DraggedRun(const SimonGame& game)
+{
     std::array<bool, SlotCount> inRun{};
     if (game.Dragging) {
-        if (!game.OnTable(game.GrabbedCard))
-            return "dragging a card that lies in no column";
         const auto at = game.CardLocation[game.GrabbedCard];
         for (int d = at.Depth; d <= game.ColumnLength[at.Column]; ++d)
             inRun[game.Columns[at.Column][d]] = true;
     }
-    for (int s = 0; s < SlotCount; ++s)
-        if (selected(static_cast<std::uint8_t>(s)) != inRun[s])
-            return "slot " + std::to_string(s) + (inRun[s] ? " is in the run but plain" : " is highlighted outside the run");
+    return inRun;
+}
+
+std::string CheckPlaces(const SimonGame& game, const FakeSimonView& view)
+{
+    const std::array<bool, SlotCount> inRun = DraggedRun(game);
+    for (int c = 1; c <= ColumnCount; ++c)
+        for (int d = 1; d <= game.ColumnLength[c]; ++d) {
+            const std::uint8_t s = game.Columns[c][d];
+            if (!inRun[s] && (view.Sprites[s].Left != ColumnLeft(c) || view.Sprites[s].Top != DepthTop(d)))
+                return "slot " + std::to_string(s) + " is not at its place";
+        }
+    if (!view.TimerEnabled)
+        for (int s = 0; s < SlotCount; ++s)
+            if (view.Sprites[s].Visible != game.OnTable(static_cast<std::uint8_t>(s)))
+                return "slot " + std::to_string(s) + (view.Sprites[s].Visible ? " shows off the table" : " is hidden on the table");
     return "";
 }
 

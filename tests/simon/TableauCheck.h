@@ -1,9 +1,12 @@
 #pragma once
 #include "SimonGame.h"
 
+#include <array>
 #include <cstring>
 #include <functional>
 #include <string>
+
+class FakeSimonView;
 
 // The tableau's invariant between events. Returns "" when it holds, otherwise
 // what is wrong, so a failing test says which slot or column broke it.
@@ -16,6 +19,14 @@ std::string CheckTableau(const SimonGame& game, const std::function<CardFace(std
 // The highlight follows the drag: while a run is selected exactly its cards
 // are highlighted, otherwise none is. selected(slot) reads the sprite.
 std::string CheckHighlight(const SimonGame& game, const std::function<bool(std::uint8_t)>& selected);
+
+// The cards of the run being dragged, from GrabbedCard to the foot of its
+// column; none when no run is selected. GrabbedCard is taken to lie in a column.
+std::array<bool, SlotCount> DraggedRun(const SimonGame& game);
+
+// Cards lie at their places, but for the run being dragged; while playing
+// (the idle timer off) exactly the cards in the columns are shown.
+std::string CheckPlaces(const SimonGame& game, const FakeSimonView& view);
 
 // Text forms for expectations: "CA", "D10", "SK"; a column as its faces from
 // depth 1, separated by spaces.

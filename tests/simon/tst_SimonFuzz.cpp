@@ -113,36 +113,13 @@ public:
         if (broken.empty())
             broken = CheckHighlight(game, [this](std::uint8_t s) { return view.Sprites[s].Selected; });
         if (broken.empty())
-            broken = CheckPlaces();
+            broken = CheckPlaces(game, view);
         if (!broken.empty())
             failure = "after event " + std::to_string(events) + " (" + what + "): " + broken;
         return failure;
     }
 
 private:
-    // Cards not being dragged lie at their places; while playing, exactly the
-    // cards in the columns are shown.
-    std::string CheckPlaces()
-    {
-        std::vector<bool> inRun(SlotCount, false);
-        if (game.Dragging) {
-            const auto at = game.CardLocation[game.GrabbedCard];
-            for (int d = at.Depth; d <= game.ColumnLength[at.Column]; ++d)
-                inRun[game.Columns[at.Column][d]] = true;
-        }
-        for (int c = 1; c <= ColumnCount; ++c)
-            for (int d = 1; d <= game.ColumnLength[c]; ++d) {
-                const std::uint8_t s = game.Columns[c][d];
-                if (!inRun[s] && (view.Sprites[s].Left != ColumnLeft(c) || view.Sprites[s].Top != DepthTop(d)))
-                    return "slot " + std::to_string(s) + " is not at its place";
-            }
-        if (!view.TimerEnabled)
-            for (int s = 0; s < SlotCount; ++s)
-                if (view.Sprites[s].Visible != game.OnTable(static_cast<std::uint8_t>(s)))
-                    return "slot " + std::to_string(s) + (view.Sprites[s].Visible ? " shows off the table" : " is hidden on the table");
-        return "";
-    }
-
     void DuringFall()
     {
         if (Roll(3) != 0)

@@ -1,11 +1,10 @@
 #!/bin/sh
-# Regenerates docs/pyramid-*.png from the built program on a private Xvfb screen.
+# Regenerates the screenshots in docs/ from the built program on a private Xvfb screen.
 # Usage: tools/screenshots/make-screenshots.sh [build folder]
 set -eu
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=${1:-"$root/build"}
-Xvfb :77 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb' EXIT
-sleep 0.5
-DISPLAY=:77 "$build/tools/screenshots/velmora-screenshots" "$root/docs"
+. "$root/tests/lib/xvfb.sh"
+start_xvfb 77 89 /dev/null || { echo "make-screenshots.sh: no free display for Xvfb" >&2; exit 1; }
+trap 'kill $XVFB_PID' EXIT
+"$build/tools/screenshots/velmora-screenshots" "$root/docs"

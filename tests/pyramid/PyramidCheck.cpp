@@ -4,50 +4,20 @@
 #include "Play.h"
 
 #include <array>
-#include <vector>
 
 namespace {
 
-constexpr int KingRank = 13;
-constexpr int PairSum = 13;
-
-const std::vector<Cell>& PlayingCells()
-{
-    static const std::vector<Cell> cells = [] {
-        std::vector<Cell> all;
-        for (int row = 1; row <= StockLastRow; ++row) {
-            const int cols = IsPyramidRow(row) ? row : StockColumns;
-            for (int col = 1; col <= cols; ++col)
-                all.push_back({static_cast<std::uint8_t>(row), static_cast<std::uint8_t>(col)});
-        }
-        return all;
-    }();
-    return cells;
-}
+using fixture::AnyRemovalLeft;
+using fixture::BruteFree;
+using fixture::PairSum;
+using fixture::PlayingCells;
+using fixture::Rank;
 
 bool IsPlayingCell(Cell cell)
 {
     if (IsPyramidRow(cell.Row))
         return cell.Col >= 1 && cell.Col <= cell.Row;
     return cell.Row >= StockFirstRow && cell.Row <= StockLastRow && cell.Col >= 1 && cell.Col <= StockColumns;
-}
-
-// A card is free when every cell lying on it is empty.
-bool BruteFree(Cell cell)
-{
-    const int row = cell.Row, col = cell.Col;
-    if (Board[row][col] == EMPTY)
-        return false;
-    if (row < PyramidRows)
-        return Board[row + 1][col] == EMPTY && Board[row + 1][col + 1] == EMPTY;
-    if (row == StockFirstRow || row == StockFirstRow + 1)
-        return Board[row + 1][col] == EMPTY;
-    return true;
-}
-
-int Rank(std::uint8_t slot)
-{
-    return slot % 13 + 1; // the Pyramid deck is never shuffled
 }
 
 std::string CheckDeal()
@@ -67,30 +37,7 @@ std::string CheckDeal()
     return "";
 }
 
-bool AnyRemovalLeft()
-{
-    std::uint8_t slots[CardCount];
-    const int n = FreeSlots(slots);
-    for (int i = 0; i < n; ++i) {
-        if (Rank(slots[i]) == KingRank)
-            return true;
-        for (int j = i + 1; j < n; ++j)
-            if (Rank(slots[i]) + Rank(slots[j]) == PairSum)
-                return true;
-    }
-    return false;
-}
-
 } // namespace
-
-int FreeSlots(std::uint8_t (&slots)[CardCount])
-{
-    int n = 0;
-    for (Cell cell : PlayingCells())
-        if (BruteFree(cell))
-            slots[n++] = Board[cell.Row][cell.Col];
-    return n;
-}
 
 std::string CheckPyramid(bool dealMade, const std::function<bool(std::uint8_t)>& visible,
                          const std::function<bool(std::uint8_t)>& selected)

@@ -1,5 +1,6 @@
 #pragma once
 #include "Board.h"
+#include "BoardBrute.h"
 
 #include <functional>
 #include <string>
@@ -14,4 +15,4 @@ std::string CheckPyramid(bool dealMade, const std::function<bool(std::uint8_t)>&
                          const std::function<bool(std::uint8_t)>& selected);
 
 // The free cards as a brute-force reading of the board sees them, in cell order.
-int FreeSlots(std::uint8_t (&slots)[CardCount]);
+using fixture::FreeSlots;

@@ -1,0 +1,128 @@
+#pragma once
+// Brute-force readings of the Pyramid board, written from the cover relation
+// itself so that they share no code with the rules they check: the playing
+// cells, which cells lie on a card, "free" and "a removal is left". Plain C++
+// (no Qt), for the rule tests, the chaos test and the fuzz target alike; the
+// ones a checker calls after every event allocate nothing.
+#include "Board.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace fixture {
+
+constexpr int KingRank = 13; // a King is removed alone
+constexpr int PairSum = 13;  // two cards whose ranks add up to this go together
+
+inline Cell C(int row, int col)
+{
+    return {static_cast<std::uint8_t>(row), static_cast<std::uint8_t>(col)};
+}
+
+inline int Rank(int slot)
+{
+    return slot % 13 + 1; // the Pyramid deck is never shuffled
+}
+
+// The 52 playing cells, row by row: the pyramid's rows 1..7, then the stock.
+inline const std::array<Cell, CardCount>& PlayingCells()
+{
+    static const std::array<Cell, CardCount> cells = [] {
+        std::array<Cell, CardCount> all{};
+        int n = 0;
+        for (int row = 1; row <= 7; ++row)
+            for (int col = 1; col <= row; ++col)
+                all[n++] = C(row, col);
+        for (int row = 8; row <= 10; ++row)
+            for (int col = 1; col <= 8; ++col)
+                all[n++] = C(row, col);
+        return all;
+    }();
+    return cells;
+}
+
+// At most two cells, as a range.
+struct CellRun {
+    std::array<Cell, 2> Cells{};
+    int Count = 0;
+    const Cell* begin() const { return Cells.data(); }
+    const Cell* end() const { return Cells.data() + Count; }
+};
+
+// The cells whose cards lie directly on a card at this cell.
+inline CellRun CoveringCells(Cell cell)
+{
+    if (cell.Row >= 1 && cell.Row <= 6)
+        return {{C(cell.Row + 1, cell.Col), C(cell.Row + 1, cell.Col + 1)}, 2};
+    if (cell.Row == 8 || cell.Row == 9)
+        return {{C(cell.Row + 1, cell.Col)}, 1};
+    return {};
+}
+
+inline bool Covers(Cell upper, Cell lower)
+{
+    const CellRun over = CoveringCells(lower);
+    return std::find(over.begin(), over.end(), upper) != over.end();
+}
+
+inline std::uint8_t At(Cell cell)
+{
+    return Board[cell.Row][cell.Col];
+}
+
+// A card is free when every cell lying on it is empty.
+inline bool BruteFree(Cell cell)
+{
+    if (At(cell) == EMPTY)
+        return false;
+    for (Cell over : CoveringCells(cell))
+        if (At(over) != EMPTY)
+            return false;
+    return true;
+}
+
+inline std::vector<Cell> BruteFreeCells()
+{
+    std::vector<Cell> cells;
+    for (Cell cell : PlayingCells())
+        if (BruteFree(cell))
+            cells.push_back(cell);
+    return cells;
+}
+
+// The free cards, in cell order, into free; returns how many. (No parameter
+// is called "slots": Qt makes that word a macro.)
+inline int FreeSlots(std::uint8_t (&free)[CardCount])
+{
+    int n = 0;
+    for (Cell cell : PlayingCells())
+        if (BruteFree(cell))
+            free[n++] = At(cell);
+    return n;
+}
+
+inline int CardsOnBoard()
+{
+    int n = 0;
+    for (Cell cell : PlayingCells())
+        n += At(cell) != EMPTY;
+    return n;
+}
+
+inline bool AnyRemovalLeft()
+{
+    std::uint8_t free[CardCount];
+    const int n = FreeSlots(free);
+    for (int i = 0; i < n; ++i) {
+        if (Rank(free[i]) == KingRank)
+            return true;
+        for (int j = i + 1; j < n; ++j)
+            if (Rank(free[i]) + Rank(free[j]) == PairSum)
+                return true;
+    }
+    return false;
+}
+
+} // namespace fixture
