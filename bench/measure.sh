@@ -18,7 +18,9 @@
 #     CPU_REPEATS windows of CPU_SECONDS, as a share of one core.
 # The same CPU figures are taken of the reference run with --animate, which
 # does the game's idle and clock work in plain Qt at the same frame rate: the
-# floor for any Qt program animating that way on this machine.
+# floor for any Qt program animating that way on this machine; and of the
+# reference run with --timers, two frame timers that do nothing: what waking
+# as often as the game's two windows tick costs before any work.
 # The load average is printed before and after; CPU figures taken while
 # other work runs on the machine are worth repeating.
 #
@@ -135,6 +137,7 @@ loadBefore=$(load)
 measureOne velmora "$app"
 measureOne reference "$ref"
 measureOne animated "$ref" --animate
+measureOne ticking "$ref" --timers
 loadAfter=$(load)
 
 value() { cat "$work/$1"; }
@@ -144,10 +147,10 @@ echo "Velmora against a minimal Qt $qt Widgets program, $(date +%Y-%m-%d), $(npr
 echo "Start-up: median of $runs runs. CPU: median (lowest..highest) of $cpuRepeats windows of $cpuSeconds s."
 echo "Load average before $loadBefore, after $loadAfter."
 echo
-echo "| figure | Velmora | reference | ratio | limit | reference animating like the game |"
-echo "|---|---|---|---|---|---|"
-echo "| start-up, exec to window mapped | $appStart ms | $refStart ms | $(ratio "$appStart" "$refStart") | at most 2x | |"
-echo "| resident memory after 3 s (VmRSS) | $(mib "$(value velmora.rss)") | $(mib "$(value reference.rss)") | $(ratio "$(value velmora.rss)" "$(value reference.rss)") | at most 1.5x | $(mib "$(value animated.rss)") |"
-echo "| private memory after 3 s (RssAnon) | $(mib "$(value velmora.anon)") | $(mib "$(value reference.anon)") | | at most 12 MiB | $(mib "$(value animated.anon)") |"
-echo "| CPU of one core, left alone | $(value velmora.idle) | $(value reference.idle) | | at most 1 % | $(value animated.idle) |"
-echo "| CPU of one core, in a game | $(value velmora.game) | $(value reference.game) | | at most 0.5 % | $(value animated.game) |"
+echo "| figure | Velmora | reference | ratio | limit | reference animating like the game | reference with two idle frame timers |"
+echo "|---|---|---|---|---|---|---|"
+echo "| start-up, exec to window mapped | $appStart ms | $refStart ms | $(ratio "$appStart" "$refStart") | at most 2x | | |"
+echo "| resident memory after 3 s (VmRSS) | $(mib "$(value velmora.rss)") | $(mib "$(value reference.rss)") | $(ratio "$(value velmora.rss)" "$(value reference.rss)") | at most 1.5x | $(mib "$(value animated.rss)") | |"
+echo "| private memory after 3 s (RssAnon) | $(mib "$(value velmora.anon)") | $(mib "$(value reference.anon)") | | at most 12 MiB | $(mib "$(value animated.anon)") | |"
+echo "| CPU of one core, left alone | $(value velmora.idle) | $(value reference.idle) | | at most 1 % | $(value animated.idle) | $(value ticking.idle) |"
+echo "| CPU of one core, in a game | $(value velmora.game) | $(value reference.game) | | at most 0.5 % | $(value animated.game) | $(value ticking.game) |"

@@ -11,6 +11,10 @@
 // click on the button the timer only keeps a clock, whose label changes once
 // a second. What this costs is the floor for any Qt program that animates
 // the same way on the same machine.
+//
+// With --timers it only runs two timers at one display frame that do
+// nothing, as the game's two windows (the shown one and the hidden one) each
+// tick: what waking that often costs before a tick does any work.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -75,6 +79,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     const bool animate = argc > 1 && std::strcmp(argv[1], "--animate") == 0;
+    const bool timersOnly = argc > 1 && std::strcmp(argv[1], "--timers") == 0;
     QWidget window;
     window.setWindowTitle(QStringLiteral("velmora-reference"));
     window.resize(ClientWidth, ClientHeight);
@@ -108,6 +113,12 @@ int main(int argc, char* argv[])
         });
         timer.start(FrameMs);
     }
+    QTimer idleTimers[2];
+    if (timersOnly)
+        for (QTimer& t : idleTimers) {
+            QObject::connect(&t, &QTimer::timeout, [] {});
+            t.start(FrameMs);
+        }
     window.show();
     return QApplication::exec();
 }
