@@ -55,6 +55,21 @@ struct Table {
     }
     QWindow* window() const { return form->windowHandle(); }
 };
+
+// A form, not yet shown, whose client area is one 300 x 200 picture.
+struct Picture {
+    TForm form{"f", 300, 200, clTeal, TFontSpec{"Sans", 12, false}};
+    TImage* image = MakeImage(form);
+    TCanvas& canvas = image->Canvas();
+
+    static TImage* MakeImage(TForm& on)
+    {
+        auto* made = new TImage(on.Layer());
+        made->SetBounds(0, 0, 300, 200);
+        made->Show();
+        return made;
+    }
+};
 } // namespace
 
 class TestControls : public QObject {
@@ -79,13 +94,11 @@ private slots:
     // changed; without a batch each change repaints at once.
     void batchedChangesRepaintTogether()
     {
-        TForm form("f", 300, 200, clTeal, {"Sans", 12, false});
-        auto* image = new TImage(form.Layer());
-        image->SetBounds(0, 0, 300, 200);
-        image->Show();
-        TCanvas& canvas = image->Canvas();
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        Picture p;
+        TImage* image = p.image;
+        TCanvas& canvas = p.canvas;
+        p.form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&p.form));
         QCoreApplication::processEvents();
         PaintLog painted(image);
         canvas.Brush.Color = RGB(255, 0, 0);
@@ -121,11 +134,9 @@ private slots:
     // leaves what lies between them as it was.
     void scatteredRepaintDrawsEachRectangle()
     {
-        TForm form("f", 300, 200, clTeal, {"Sans", 12, false});
-        auto* image = new TImage(form.Layer());
-        image->SetBounds(0, 0, 300, 200);
-        image->Show();
-        TCanvas& canvas = image->Canvas();
+        Picture p;
+        TImage* image = p.image;
+        TCanvas& canvas = p.canvas;
         canvas.Brush.Color = RGB(255, 0, 0);
         canvas.FillRect(Rect(10, 10, 40, 40));
         canvas.Brush.Color = clNavy;
