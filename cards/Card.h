@@ -1,5 +1,5 @@
 #pragma once
-#include "CardSize.h"
+#include "CardConstants.h"
 #include "Controls.h"
 
 #include <cstdint>

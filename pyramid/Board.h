@@ -1,5 +1,5 @@
 #pragma once
-#include "CardSize.h"
+#include "CardConstants.h"
 
 #include <cstdint>
 #include <string>

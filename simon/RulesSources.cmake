@@ -1,0 +1,3 @@
+# The Simple Simon rules' sources, relative to this folder: the program's rules
+# library and the fuzz project both build from this one list.
+set(VELMORA_SIMON_RULES_SOURCES SimonRules.cpp SimonGame.cpp)
