@@ -8,6 +8,7 @@
 #include "Random.h"
 
 #include <QEvent>
+#include <QMouseEvent>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <algorithm>
@@ -203,11 +204,25 @@ void TFormPyramid::MemoRuleClick()
     MemoRule->hide();
 }
 
+namespace {
+// Focus taken by another window (another program, a message box) or by a
+// popup menu comes back to the box when that is over: the player has not
+// moved on to another control of this window.
+bool FocusLeavesTheWindow(Qt::FocusReason reason)
+{
+    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+}
+} // namespace
+
 bool TFormPyramid::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == MemoRule->viewport() && event->type() == QEvent::MouseButtonPress)
+    // A click is the left button; the others do what they do on any text
+    // box (the right one opens its edit menu) and leave the box in place.
+    if (watched == MemoRule->viewport() && event->type() == QEvent::MouseButtonPress
+        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
         MemoRuleClick();
-    else if (watched == MemoRule && event->type() == QEvent::FocusOut)
+    else if (watched == MemoRule && event->type() == QEvent::FocusOut
+             && !FocusLeavesTheWindow(static_cast<QFocusEvent*>(event)->reason()))
         MemoRuleClick();
     return TForm::eventFilter(watched, event);
 }

@@ -8,6 +8,8 @@
 #include "Random.h"
 
 #include <QApplication>
+#include <QMenu>
+#include <QMessageBox>
 #include <QScrollBar>
 #include <QtTest>
 #include <memory>
@@ -42,6 +44,20 @@ std::vector<std::pair<int, int>> Moves()
     }
     return moves;
 }
+
+// How the rules box's focus goes away in the focus table.
+enum FocusAway { TabKey, BacktabKey, ClickReplay, OtherWindow, MessageBoxOver, MenuKey };
+
+// Records the reason of every focus-out that the watched widget gets.
+struct FocusOutReasons : QObject {
+    std::vector<Qt::FocusReason> Reasons;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusOut)
+            Reasons.push_back(static_cast<QFocusEvent*>(event)->reason());
+        return false;
+    }
+};
 } // namespace
 
 class TestPyramidWindow : public QObject {
@@ -173,6 +189,111 @@ private slots:
         QTest::mouseClick(form->ButtonBegin, Qt::LeftButton);
         QVERIFY(!form->MemoRule->isVisible());
         QVERIFY(GameRunning);
+    }
+
+    // The box goes once the player moves on to another control of the
+    // window; focus that leaves the whole window and comes back (another
+    // window activated, a message box, the box's own edit menu) leaves it
+    // in place. The reason column is what Qt reports with the focus-out.
+    void rulesBoxOnFocusLoss_data()
+    {
+        QTest::addColumn<int>("away");
+        QTest::addColumn<int>("reason");
+        QTest::addColumn<bool>("visible");
+        QTest::newRow("Tab to the new-game button") << int(TabKey) << int(Qt::TabFocusReason) << false;
+        QTest::newRow("Shift+Tab to the rules button") << int(BacktabKey) << int(Qt::BacktabFocusReason) << false;
+        QTest::newRow("click on the replay button") << int(ClickReplay) << int(Qt::MouseFocusReason) << false;
+        QTest::newRow("another window activated") << int(OtherWindow) << int(Qt::ActiveWindowFocusReason) << true;
+        QTest::newRow("a message box over the window") << int(MessageBoxOver) << int(Qt::ActiveWindowFocusReason)
+                                                       << true;
+        QTest::newRow("edit menu from the Menu key") << int(MenuKey) << int(Qt::PopupFocusReason) << true;
+    }
+    void rulesBoxOnFocusLoss()
+    {
+        QFETCH(int, away);
+        QFETCH(int, reason);
+        QFETCH(bool, visible);
+        QTextEdit* memo = form->MemoRule;
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QCOMPARE(QApplication::focusWidget(), memo);
+        FocusOutReasons seen;
+        memo->installEventFilter(&seen);
+
+        QWidget other;
+        QMessageBox box(QMessageBox::NoIcon, "box", "text", QMessageBox::Ok);
+        switch (away) {
+        case TabKey:
+            QTest::keyClick(memo, Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), form->ButtonBegin);
+            break;
+        case BacktabKey:
+            QTest::keyClick(memo, Qt::Key_Backtab, Qt::ShiftModifier);
+            QCOMPARE(QApplication::focusWidget(), form->ButtonRule);
+            break;
+        case ClickReplay:
+            QTest::mouseClick(form->ButtonRevenge, Qt::LeftButton);
+            break;
+        case OtherWindow:
+            other.setGeometry(0, 0, 100, 100);
+            other.show();
+            other.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&other));
+            break;
+        case MessageBoxOver:
+            box.setWindowModality(Qt::ApplicationModal);
+            box.show();
+            QVERIFY(QTest::qWaitForWindowActive(&box));
+            break;
+        case MenuKey: {
+            // What the window system makes of the Menu key.
+            const QPoint at = memo->rect().center();
+            QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, at, memo->mapToGlobal(at));
+            QApplication::sendEvent(memo, &menuKey);
+            QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
+            break;
+        }
+        }
+        QVERIFY(!seen.Reasons.empty());
+        QCOMPARE(int(seen.Reasons.front()), reason);
+        QCOMPARE(memo->isVisible(), visible);
+
+        // Coming back to the window brings back nothing that was gone, and
+        // the box that stayed holds the focus again.
+        if (QWidget* menu = QApplication::activePopupWidget())
+            menu->close();
+        box.hide();
+        other.hide();
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QCOMPARE(memo->isVisible(), visible);
+        if (visible)
+            QCOMPARE(QApplication::focusWidget(), memo);
+    }
+
+    // A click on the box is the left button; any other button leaves it
+    // where it is (the right one opens the usual edit menu of a text box).
+    void rulesBoxOnPress_data()
+    {
+        QTest::addColumn<Qt::MouseButton>("button");
+        QTest::addColumn<bool>("visible");
+        QTest::newRow("left") << Qt::LeftButton << false;
+        QTest::newRow("right") << Qt::RightButton << true;
+        QTest::newRow("middle") << Qt::MiddleButton << true;
+        QTest::newRow("back (X1)") << Qt::BackButton << true;
+        QTest::newRow("forward (X2)") << Qt::ForwardButton << true;
+    }
+    void rulesBoxOnPress()
+    {
+        QFETCH(Qt::MouseButton, button);
+        QFETCH(bool, visible);
+        QTextEdit* memo = form->MemoRule;
+        const QPoint inBox = memo->geometry().topLeft() + QPoint(250, 150);
+        QTest::mouseClick(form->windowHandle(), button, {}, inBox);
+        QCOMPARE(memo->isVisible(), visible);
+        QCOMPARE(qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr, button == Qt::RightButton);
+        if (QWidget* menu = QApplication::activePopupWidget())
+            menu->close();
+        QCOMPARE(memo->isVisible(), visible);
     }
 
     void firstTickMakesDeckAndDealAndDropsOneFace()
