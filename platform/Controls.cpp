@@ -11,8 +11,14 @@ TMouseButton ButtonOf(Qt::MouseButton button)
         return mbRight;
     case Qt::MiddleButton:
         return mbMiddle;
-    default:
+    case Qt::LeftButton:
         return mbLeft;
+    case Qt::BackButton:
+        return mbX1;
+    case Qt::ForwardButton:
+        return mbX2;
+    default:
+        return mbExtra;
     }
 }
 

@@ -6,7 +6,10 @@
 #include <functional>
 #include <memory>
 
-enum TMouseButton { mbLeft, mbRight, mbMiddle };
+// The back and forward buttons of a five-button mouse are X1 and X2; any
+// further button of a many-button mouse is mbExtra. None of them is the left
+// button: only the left button drags.
+enum TMouseButton { mbLeft, mbRight, mbMiddle, mbX1, mbX2, mbExtra };
 enum TShiftFlag : unsigned { ssShift = 1, ssAlt = 2, ssCtrl = 4, ssLeft = 8, ssRight = 16, ssMiddle = 32, ssDouble = 64 };
 using TShiftState = unsigned;
 
@@ -18,7 +21,9 @@ using TMouseMoveEvent = std::function<void(TGraphicControl* sender, TShiftState 
 // every windowed control of the form (panels, buttons, the rules box), so
 // bringing one to the front never lifts it above those. A press goes to the
 // topmost visible control under the pointer and captures the mouse for that
-// control until the button is released.
+// control until the button is released. Another button pressed and released
+// meanwhile goes to the same control as a press and release of its own, and
+// the capture holds until the last button is up.
 class TGraphicControl : public QWidget {
     Q_OBJECT
 public:

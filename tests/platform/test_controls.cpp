@@ -201,6 +201,9 @@ private slots:
         QTest::newRow("left") << int(Qt::LeftButton) << int(mbLeft);
         QTest::newRow("right") << int(Qt::RightButton) << int(mbRight);
         QTest::newRow("middle") << int(Qt::MiddleButton) << int(mbMiddle);
+        QTest::newRow("back (X1)") << int(Qt::BackButton) << int(mbX1);
+        QTest::newRow("forward (X2)") << int(Qt::ForwardButton) << int(mbX2);
+        QTest::newRow("extra button 3") << int(Qt::ExtraButton3) << int(mbExtra);
     }
     void buttonsAreReported()
     {
@@ -210,6 +213,45 @@ private slots:
         QTest::mouseClick(t.window(), Qt::MouseButton(qtButton), {}, QPoint(20, 20));
         QCOMPARE(t.log.front().kind, QString("down"));
         QCOMPARE(t.log.front().button, button);
+        QCOMPARE(t.log.back().kind, QString("up"));
+        QCOMPARE(t.log.back().button, button);
+    }
+
+    // A second button pressed and released during a left drag, over the
+    // other image, goes to the pressed image as itself; the drag goes on
+    // there until the left release.
+    void secondButtonDuringALeftDrag_data()
+    {
+        QTest::addColumn<int>("qtButton");
+        QTest::addColumn<int>("button");
+        QTest::newRow("right") << int(Qt::RightButton) << int(mbRight);
+        QTest::newRow("middle") << int(Qt::MiddleButton) << int(mbMiddle);
+        QTest::newRow("back (X1)") << int(Qt::BackButton) << int(mbX1);
+        QTest::newRow("forward (X2)") << int(Qt::ForwardButton) << int(mbX2);
+    }
+    void secondButtonDuringALeftDrag()
+    {
+        QFETCH(int, qtButton);
+        QFETCH(int, button);
+        Table t;
+        const QPoint overHigh(60, 60);
+        QTest::mousePress(t.window(), Qt::LeftButton, {}, QPoint(20, 20));
+        QTest::mouseMove(t.window(), overHigh);
+        QTest::mousePress(t.window(), Qt::MouseButton(qtButton), {}, overHigh);
+        QTest::mouseRelease(t.window(), Qt::MouseButton(qtButton), {}, overHigh);
+        QTest::mouseMove(t.window(), QPoint(250, 180));
+        QTest::mouseRelease(t.window(), Qt::LeftButton, {}, QPoint(250, 180));
+
+        std::vector<QString> seen;
+        for (const MouseRecord& r : t.log) {
+            QCOMPARE(r.sender, t.low);
+            if (r.kind != "move")
+                seen.push_back(r.kind + " " + QString::number(r.button));
+        }
+        const QString left = QString::number(mbLeft), other = QString::number(button);
+        QCOMPARE(seen, (std::vector<QString>{"down " + left, "down " + other, "up " + other, "up " + left}));
+        QCOMPARE(t.log.back().x, 240);
+        QCOMPARE(t.log.back().y, 170);
     }
 
     void eachPressOfADoubleClickIsAPress()

@@ -34,8 +34,9 @@ class TestFormSimonPlay : public QObject {
     int Roll(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); }
     Qt::MouseButton AnyButton()
     {
-        const Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
-        return buttons[Roll(4)];
+        const Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::LeftButton, Qt::LeftButton, Qt::LeftButton,
+                                           Qt::RightButton, Qt::MiddleButton, Qt::BackButton, Qt::ForwardButton};
+        return buttons[Roll(8)];
     }
 
     // Anywhere on the window's client area, the panel included.
@@ -136,6 +137,76 @@ private slots:
         fallInputs = 0;
     }
     void cleanupTestCase() { f.form.reset(); }
+
+    // Only the left button drags: a press and release of any other button on
+    // a card moves nothing (the deal in creation order: column 8 ends with
+    // the spades Jack, column 9 with the spades Queen).
+    void onlyTheLeftButtonDrags_data()
+    {
+        QTest::addColumn<Qt::MouseButton>("button");
+        QTest::addColumn<bool>("drags");
+        QTest::newRow("left") << Qt::LeftButton << true;
+        QTest::newRow("right") << Qt::RightButton << false;
+        QTest::newRow("middle") << Qt::MiddleButton << false;
+        QTest::newRow("back (X1)") << Qt::BackButton << false;
+        QTest::newRow("forward (X2)") << Qt::ForwardButton << false;
+        QTest::newRow("extra button 3") << Qt::ExtraButton3 << false;
+    }
+    void onlyTheLeftButtonDrags()
+    {
+        QFETCH(Qt::MouseButton, button);
+        QFETCH(bool, drags);
+        QTest::mouseClick(f.form->ButtonStart, Qt::LeftButton);
+        TCard* jack = f.Card(8, 8);
+        const QPoint grip(20, 10);
+        const QPoint from = QPoint(ColumnLeft(8), DepthTop(8)) + grip;
+        const QPoint to = QPoint(ColumnLeft(9), DepthTop(9)) + grip;
+        QWindow* window = f.form->windowHandle();
+        QTest::mousePress(window, button, {}, from);
+        QTest::mouseMove(window, to);
+        QCOMPARE(jack->Left(), drags ? ColumnLeft(9) : ColumnLeft(8));
+        QTest::mouseRelease(window, button, {}, to);
+        QCOMPARE(f.Column(9), std::string(drags ? "C9 D5 DK H7 HK S5 S9 SQ SJ" : "C9 D5 DK H7 HK S5 S9 SQ"));
+        QCOMPARE(int(f.form->Game().ColumnLength[8]), drags ? 7 : 8);
+        QVERIFY(!f.form->Game().Dragging);
+        QVERIFY(!jack->Selected);
+    }
+
+    // Another button pressed and released halfway through a left drag, over
+    // another column, neither drops the run there nor ends the drag: the
+    // left release does.
+    void anotherButtonDuringALeftDrag_data()
+    {
+        QTest::addColumn<Qt::MouseButton>("button");
+        QTest::newRow("right") << Qt::RightButton;
+        QTest::newRow("middle") << Qt::MiddleButton;
+        QTest::newRow("back (X1)") << Qt::BackButton;
+        QTest::newRow("forward (X2)") << Qt::ForwardButton;
+        QTest::newRow("extra button 3") << Qt::ExtraButton3;
+    }
+    void anotherButtonDuringALeftDrag()
+    {
+        QFETCH(Qt::MouseButton, button);
+        QTest::mouseClick(f.form->ButtonStart, Qt::LeftButton);
+        TCard* jack = f.Card(8, 8);
+        const QPoint grip(20, 10);
+        const QPoint from = QPoint(ColumnLeft(8), DepthTop(8)) + grip;
+        const QPoint halfway = QPoint(ColumnLeft(2), DepthTop(4)) + grip;
+        const QPoint to = QPoint(ColumnLeft(9), DepthTop(9)) + grip;
+        QWindow* window = f.form->windowHandle();
+        QTest::mousePress(window, Qt::LeftButton, {}, from);
+        QTest::mouseMove(window, halfway);
+        QTest::mousePress(window, button, {}, halfway);
+        QTest::mouseRelease(window, button, {}, halfway);
+        QVERIFY(f.form->Game().Dragging);
+        QVERIFY(jack->Selected);
+        QTest::mouseMove(window, to);
+        QCOMPARE(jack->Left(), ColumnLeft(9));
+        QTest::mouseRelease(window, Qt::LeftButton, {}, to);
+        QCOMPARE(f.Column(9), std::string("C9 D5 DK H7 HK S5 S9 SQ SJ"));
+        QCOMPARE(int(f.form->Game().ColumnLength[8]), 7);
+        QVERIFY(!f.form->Game().Dragging);
+    }
 
     void scriptedGame_data()
     {

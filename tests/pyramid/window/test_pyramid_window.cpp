@@ -296,6 +296,31 @@ private slots:
         QCOMPARE(memo->isVisible(), visible);
     }
 
+    // On the Pyramid table a press of any button is a pick.
+    void anyButtonPicks_data()
+    {
+        QTest::addColumn<Qt::MouseButton>("button");
+        QTest::newRow("left") << Qt::LeftButton;
+        QTest::newRow("right") << Qt::RightButton;
+        QTest::newRow("middle") << Qt::MiddleButton;
+        QTest::newRow("back (X1)") << Qt::BackButton;
+        QTest::newRow("forward (X2)") << Qt::ForwardButton;
+        QTest::newRow("extra button 3") << Qt::ExtraButton3;
+    }
+    void anyButtonPicks()
+    {
+        QFETCH(Qt::MouseButton, button);
+        Tick();
+        QTest::mouseClick(form->ButtonBegin, Qt::LeftButton);
+        int picked = -1;
+        for (int c = 1; c <= 7 && picked < 0; ++c)
+            if (Board[7][c] % 13 + 1 != 13)
+                picked = Board[7][c];
+        Press(picked, button);
+        QCOMPARE(ClickState, std::uint8_t(2));
+        QVERIFY(Sprite(picked)->Selected);
+    }
+
     void firstTickMakesDeckAndDealAndDropsOneFace()
     {
         QVERIFY(!form->Deck());
