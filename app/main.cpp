@@ -1,11 +1,13 @@
 // Velmora: the Pyramid window is the program; the card-sheet window and the
 // Simple Simon window are made hidden beside it and never shown.
 #include "Application.h"
+#include "QtTranslations.h"
 #include "StartupMessages.h"
 #include "Windows.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QLibraryInfo>
 #include <cstdio>
 #include <cstdlib>
 
@@ -35,6 +37,7 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("velmora"));
     QApplication::setQuitOnLastWindowClosed(false); // only the main window's close ends the program
     InitApplication();
+    InstallQtTranslations(QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 
     Windows windows;
     windows.ShowMain();

@@ -50,8 +50,12 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${VELMORA_HOMEPAGE}")
 # dpkg-shlibdeps adds the libraries the executable links (Qt 6, the C++
 # runtime, libc) with the versions their shlibs files ask for; the interface
-# is Japanese, so a Japanese font comes with it.
+# is Japanese, so a Japanese font comes with it, and so do Qt's own Japanese
+# texts (the edit menu of the rules box). On a Wayland desktop the program is
+# a native client through Qt's Wayland plugin, which is recommended; without
+# it Qt falls back to X11 (XWayland on such a desktop).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic, qt6-translations-l10n")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)

@@ -127,6 +127,9 @@ TFormPyramid::TFormPyramid()
         lines << QString::fromUtf8(line);
     MemoRule->setPlainText(lines.join(QLatin1Char('\n')));
     SetLineHeight(MemoRule, RuleLineHeight);
+    // The box is editable, and its edit menu offers Undo: what the player
+    // types can be undone, the set-up's line spacing cannot.
+    MemoRule->document()->clearUndoRedoStacks();
     MemoRule->viewport()->installEventFilter(this);
     MemoRule->installEventFilter(this);
 

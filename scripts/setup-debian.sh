@@ -4,8 +4,9 @@
 set -eu
 packages="build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev
+  qt6-translations-l10n qt6-wayland
   fonts-ipafont-gothic fonts-noto-cjk
-  xvfb xauth xdotool x11-apps x11-utils imagemagick
+  xvfb xauth xdotool x11-apps x11-utils imagemagick weston
   libbenchmark-dev clang libfuzzer-14-dev libclang-rt-14-dev
   desktop-file-utils appstream"
 missing=""

@@ -6,6 +6,11 @@
 #   startup.sh APP no-japanese-font FONTS_CONF
 #     fontconfig sees only Chinese and Korean faces: the program still starts
 #     (offscreen) and says on stderr which package brings the Japanese font.
+#   startup.sh APP no-qt-translations QT_PLUGINS
+#     Qt's translations folder (set by a qt.conf beside a copy of the program)
+#     holds no qtbase_ja.qm: the program still starts (offscreen, its
+#     platform plugin from QT_PLUGINS) and says so in one line on stderr,
+#     naming the package qt6-translations-l10n.
 set -u
 app=$1
 mode=$2
@@ -49,8 +54,25 @@ no-japanese-font)
   sleep 1
   kill -0 "$pid" 2>/dev/null || fail "the program ended at start-up"
   ;;
+no-qt-translations)
+  mkdir "$work/bin" "$work/translations"
+  cp "$app" "$work/bin/velmora"
+  printf '[Paths]\nTranslations=%s\n' "$work/translations" >"$work/bin/qt.conf"
+  env QT_PLUGIN_PATH="$3" QT_QPA_PLATFORM=offscreen "$work/bin/velmora" >"$work/out" 2>"$work/err" &
+  pid=$!
+  for _ in $(seq 1 300); do
+    grep -q "qt6-translations-l10n" "$work/err" && break
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  grep -q "^velmora: .*$work/translations.*qt6-translations-l10n" "$work/err" ||
+    fail "stderr does not name the folder and the package qt6-translations-l10n"
+  [ "$(grep -c qt6-translations-l10n "$work/err")" -eq 1 ] || fail "more than one line about the translations"
+  sleep 1
+  kill -0 "$pid" 2>/dev/null || fail "the program ended at start-up"
+  ;;
 *)
   fail "unknown mode"
   ;;
 esac
-echo "PASS ($mode): $(head -1 "$work/err")"
+echo "PASS ($mode): $(grep -m1 "^velmora" "$work/err")"

@@ -1,40 +1,16 @@
 #include "Fonts.h"
 #include "Form.h"
+#include "StderrOf.h"
 
 #include <QFontDatabase>
 #include <QGlyphRun>
 #include <QRawFont>
-#include <QTemporaryFile>
 #include <QTest>
 #include <QTextLayout>
-#include <cstdio>
-#include <unistd.h>
 
 // Run with a font configuration that has Chinese and Korean faces but no
 // Japanese font at all: the substitution finds nothing and says which package
 // to install, and the captions are still drawn, with no character missing.
-
-namespace {
-
-// What a call writes on stderr.
-template <typename F>
-QByteArray StderrOf(F call)
-{
-    QTemporaryFile file;
-    if (!file.open())
-        return "cannot capture stderr";
-    std::fflush(stderr);
-    const int saved = dup(STDERR_FILENO);
-    dup2(file.handle(), STDERR_FILENO);
-    call();
-    std::fflush(stderr);
-    dup2(saved, STDERR_FILENO);
-    close(saved);
-    file.seek(0);
-    return file.readAll();
-}
-
-} // namespace
 
 class TestFontsWithoutJapanese : public QObject {
     Q_OBJECT

@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QtTest>
 #include <memory>
 #include <random>
@@ -294,6 +295,22 @@ private slots:
         if (QWidget* menu = QApplication::activePopupWidget())
             menu->close();
         QCOMPARE(memo->isVisible(), visible);
+    }
+
+    // The box opens with nothing to undo: Undo in its edit menu would
+    // otherwise take back the set-up (its fixed line spacing or its text).
+    void rulesBoxOpensWithNothingToUndo()
+    {
+        QTextEdit* memo = form->MemoRule;
+        const QString text = memo->toPlainText();
+        QVERIFY(!memo->document()->isUndoAvailable());
+        for (int i = 0; i < 20; ++i) // as many Ctrl+Z as the set-up ever had steps
+            memo->undo();
+        QCOMPARE(memo->toPlainText(), text);
+        for (QTextBlock block = memo->document()->begin(); block.isValid(); block = block.next()) {
+            QCOMPARE(block.blockFormat().lineHeightType(), int(QTextBlockFormat::FixedHeight));
+            QCOMPARE(block.blockFormat().lineHeight(), 21.0);
+        }
     }
 
     // On the Pyramid table a press of any button is a pick.

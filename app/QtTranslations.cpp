@@ -1,0 +1,20 @@
+#include "QtTranslations.h"
+
+#include <QCoreApplication>
+#include <QTranslator>
+#include <cstdio>
+
+bool InstallQtTranslations(const QString& folder)
+{
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (!translator->load(QStringLiteral("qtbase_ja"), folder)) {
+        delete translator;
+        std::fprintf(stderr,
+                     "velmora: Qt's Japanese texts (qtbase_ja.qm) are not in %s; menus that Qt draws read in "
+                     "English. Install the package qt6-translations-l10n.\n",
+                     qUtf8Printable(folder));
+        return false;
+    }
+    QCoreApplication::installTranslator(translator);
+    return true;
+}
