@@ -1,7 +1,6 @@
 #include "ChaosMonkey.h"
 
 #include "MessageBox.h"
-#include "Play.h"
 #include "PyramidCheck.h"
 #include "Random.h"
 #include "TableauCheck.h"
@@ -21,7 +20,7 @@ constexpr int MaxEventsInBox = 6;
 constexpr int FallInputOneIn = 8;     // a fall's passes that get an event
 constexpr int MaxEventsInFall = 40;   // per fall: a fall at 3000 pixels has some 30,000 passes
 constexpr int MaxClockStepMs = 1500;
-const QSize PyramidSize(840, 727);
+const QSize PyramidSize(pyramid::TableWidth, pyramid::TableHeight + pyramid::PanelHeight);
 const QSize SimonSize(872, 677);
 
 QRect GeometryIn(QWidget* child, QWidget* window)
@@ -115,26 +114,28 @@ void ChaosMonkey::PointerEvent(TForm& window)
 // King, or a card that has a partner; pressed at its middle with any button.
 void ChaosMonkey::PressAPyramidPartner()
 {
-    if (!pyramid_.Deck() || ClickState == ClickNoGame)
+    namespace fixture = pyramid::fixture;
+    const pyramid::PyramidGame& game = pyramid_.Game();
+    if (!pyramid_.Deck() || game.ClickState == pyramid::ClickNoGame)
         return;
-    std::uint8_t freeSlots[CardCount];
-    const int n = FreeSlots(freeSlots);
+    std::uint8_t freeSlots[pyramid::CardCount];
+    const int n = pyramid::FreeSlots(game.Board, freeSlots);
     if (n == 0)
         return;
     const int start = Roll(n);
     for (int i = 0; i < n; ++i) {
         const std::uint8_t s = freeSlots[(start + i) % n];
         const int rank = fixture::Rank(s);
-        bool fits = ClickState == ClickWaitSecond ? rank == NeededRank : rank == fixture::KingRank;
+        bool fits = game.ClickState == pyramid::ClickWaitSecond ? rank == game.NeededRank : rank == fixture::KingRank;
         for (int j = 0; j < n && !fits; ++j)
             fits = rank + fixture::Rank(freeSlots[j]) == fixture::PairSum;
         if (fits || i == n - 1) {
             const QPoint centre = pyramid_.Deck()->Cards[s]->geometry().center();
             if (!Allowed(pyramid_, centre))
                 return; // the card lies beyond the window's edge or under its bar
-            const int before = CardsLeft;
+            const int before = game.CardsLeft;
             QTest::mouseClick(pyramid_.windowHandle(), AnyButton(), {}, centre);
-            counts.cardsTaken += std::max(before - CardsLeft, 0);
+            counts.cardsTaken += std::max(before - game.CardsLeft, 0);
             return;
         }
     }
@@ -238,7 +239,7 @@ void ChaosMonkey::CalmEvent()
     case 5:
     case 6:
         // Between games a player soon deals again.
-        if (!GameRunning && Roll(4) == 0)
+        if (!pyramid_.Game().GameRunning && Roll(4) == 0)
             QTest::mouseClick(pyramid_.ButtonBegin, Qt::LeftButton);
         else
             PressAPyramidPartner();
@@ -294,15 +295,16 @@ std::string ChaosMonkey::Check()
     if (pyramid_.isHidden() || simon_.isHidden())
         return "a window was closed";
     const TTrump* pyramidDeck = pyramid_.Deck();
-    std::string wrong = CheckPyramid(
-        pyramidDeck != nullptr, [&](std::uint8_t s) { return pyramidDeck->Cards[s]->Visible(); },
+    const pyramid::PyramidGame& game = pyramid_.Game();
+    std::string wrong = pyramid::CheckPyramid(
+        game, pyramidDeck != nullptr, [&](std::uint8_t s) { return pyramidDeck->Cards[s]->Visible(); },
         [&](std::uint8_t s) { return pyramidDeck->Cards[s]->Selected; });
     if (!wrong.empty())
         return "Pyramid: " + wrong;
-    if (GameRunning) {
+    if (game.GameRunning) {
         // The clock shows the time since the game started, as of the last tick.
         pyramid_.Timer->Tick();
-        if (pyramid_.PanelTime->text().toStdString() != ClockText(clockMs - StartMonotonicMs))
+        if (pyramid_.PanelTime->text().toStdString() != pyramid::ClockText(clockMs - game.StartMonotonicMs))
             return "Pyramid: the clock shows " + pyramid_.PanelTime->text().toStdString();
     }
     const SimonGame& g = simon_.Game();

@@ -1,6 +1,5 @@
 #include "ChaosMonkey.h"
 #include "Windows.h"
-#include "Play.h"
 #include "Random.h"
 #include "Timer.h"
 #include "WinningLine.h"
@@ -180,11 +179,13 @@ private slots:
             return;
         QTest::mouseClick(simon->ButtonGiveUp, Qt::LeftButton);
         QVERIFY(simon->TimerStart->Enabled());
+        // The game starts on the monkey's clock stopped at the real time, so
+        // that the real clock carries it on from there.
+        monkey.clockMs = ownClock();
         QTest::mouseClick(pyramid->ButtonBegin, Qt::LeftButton);
-        QVERIFY(GameRunning);
+        QVERIFY(pyramid->Game().GameRunning);
         QCOMPARE(monkey.Check(), std::string());
         pyramid->SteadyNowMs = ownClock;
-        StartMonotonicMs = ownClock();
 
         TickCounter pyramidTicks(pyramid->Timer), simonTicks(simon->TimerStart);
         const std::uint32_t seedBefore = RandSeed;
@@ -198,7 +199,7 @@ private slots:
         QVERIFY(RandSeed != seedBefore); // the Simon idle animation drew its faces
         for (TCard* card : simon->Deck()->Cards)
             QVERIFY(!card->Visible());
-        QVERIFY(GameRunning);
+        QVERIFY(pyramid->Game().GameRunning);
     }
 };
 
