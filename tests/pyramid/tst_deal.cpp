@@ -165,53 +165,57 @@ private slots:
                 QVERIFY(view.Stack[At(game->Board, upper)] > view.Stack[At(game->Board, lower)]);
     }
 
+    // The draws worked out by hand from the generator's definition: from state
+    // 0 it goes 1, 134775814, 3698175007, 870078620 (times 134775813, plus 1,
+    // mod 2^32), and Random(n) is the high 32 bits of the new state times n.
+    // So from state 1 the next Random(2) gives 0; from 134775814 the next
+    // Random(2) gives 1 and Random(8) 6 (as Random(52) gives 44 there, the
+    // generator's third draw from 0); from 3698175007 Random(3) gives 0.
     void pickCell_data()
     {
+        QTest::addColumn<uint>("state");
         QTest::addColumn<QString>("pyramid");
         QTest::addColumn<QString>("stock");
-        QTest::addColumn<bool>("found");
-        QTest::addColumn<int>("draws");
-        QTest::newRow("both lists empty: no draw") << "" << "" << false << 0;
-        QTest::newRow("only the pyramid list") << "2,1 2,2" << "" << true << 1;
-        QTest::newRow("only the stock list") << "" << "8,1 9,2 8,3" << true << 1;
-        QTest::newRow("a single cell is still drawn for") << "" << "9,4" << true << 1;
-        QTest::newRow("both lists: the list is drawn first") << "3,1 3,3" << "8,1 8,2 8,3" << true << 2;
+        QTest::addColumn<QString>("picked"); // empty: nothing found
+        QTest::addColumn<QString>("pyramidAfter");
+        QTest::addColumn<QString>("stockAfter");
+        QTest::addColumn<uint>("stateAfter");
+        QTest::newRow("both lists empty: no draw")
+            << 134775814u << "" << "" << "" << "" << "" << 134775814u;
+        QTest::newRow("only the pyramid list: Random(2) gives its second cell")
+            << 134775814u << "2,1 2,2" << "" << "(2,2)" << "(2,1)" << "" << 3698175007u;
+        QTest::newRow("only the stock list: Random(8) gives its seventh cell")
+            << 134775814u << "" << "8,1 8,2 8,3 8,4 8,5 8,6 8,7 9,8" << "(8,7)" << ""
+            << "(8,1) (8,2) (8,3) (8,4) (8,5) (8,6) (9,8)" << 3698175007u;
+        QTest::newRow("a single cell is still drawn for")
+            << 134775814u << "" << "9,4" << "(9,4)" << "" << "" << 3698175007u;
+        QTest::newRow("both lists: the stock drawn, then its first cell, filled by its last")
+            << 134775814u << "3,1 3,3" << "8,1 8,2 8,3" << "(8,1)" << "(3,1) (3,3)" << "(8,3) (8,2)" << 870078620u;
+        QTest::newRow("both lists: the pyramid drawn, then its second cell")
+            << 1u << "3,1 3,2" << "8,5" << "(3,2)" << "(3,1)" << "(8,5)" << 3698175007u;
     }
     void pickCell()
     {
+        QFETCH(uint, state);
         QFETCH(QString, pyramid);
         QFETCH(QString, stock);
-        QFETCH(bool, found);
-        QFETCH(int, draws);
-        std::vector<Cell> lists[3] = {{}, ParseCells(pyramid), ParseCells(stock)};
+        QFETCH(QString, picked);
+        QFETCH(QString, pyramidAfter);
+        QFETCH(QString, stockAfter);
+        QFETCH(uint, stateAfter);
+        const std::vector<Cell> lists[3] = {{}, ParseCells(pyramid), ParseCells(stock)};
         for (int list : {PyramidList, StockList}) {
             game->OpenCount[list] = static_cast<std::uint8_t>(lists[list].size());
             std::copy(lists[list].begin(), lists[list].end(), game->OpenList[list] + 1);
         }
-        // The pick the generator's next draws call for, worked out beside it.
-        const std::uint32_t state = 0x1234567u;
-        RandSeed = state;
-        int list = lists[PyramidList].empty() ? StockList : PyramidList;
-        if (!lists[PyramidList].empty() && !lists[StockList].empty())
-            list = Random(2) == 0 ? PyramidList : StockList;
-        std::vector<Cell> expected = lists[list];
-        const std::uint32_t j = found ? Random(static_cast<std::uint32_t>(expected.size())) : 0;
-        std::uint32_t expectedState = state;
-        for (int i = 0; i < draws; ++i)
-            expectedState = expectedState * 134775813u + 1u;
-        QCOMPARE(RandSeed, expectedState);
-
         RandSeed = state;
         Cell cell;
-        QCOMPARE(game->PickCell(cell), found);
-        QCOMPARE(RandSeed, expectedState);
-        if (!found)
-            return;
-        QCOMPARE(CellText(cell), CellText(expected[j]));
-        expected[j] = expected.back(); // the last entry fills the hole
-        expected.pop_back();
-        QCOMPARE(OpenListText(*game, list), CellsText(expected));
-        QCOMPARE(OpenListText(*game, list == PyramidList ? StockList : PyramidList), CellsText(lists[3 - list]));
+        QCOMPARE(game->PickCell(cell), !picked.isEmpty());
+        QCOMPARE(RandSeed, std::uint32_t(stateAfter));
+        if (!picked.isEmpty())
+            QCOMPARE(CellText(cell), picked);
+        QCOMPARE(OpenListText(*game, PyramidList).join(' '), pyramidAfter);
+        QCOMPARE(OpenListText(*game, StockList).join(' '), stockAfter);
     }
 
     void openCells_data()

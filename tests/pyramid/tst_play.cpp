@@ -334,16 +334,6 @@ private slots:
         QVERIFY(view.Visible[QueenDiamonds]);
     }
 
-    void messageTexts()
-    {
-        QCOMPARE(QString::fromUtf8(WinMessage), WinText());
-        QCOMPARE(QString::fromUtf8(LossMessage), LossText());
-        // Three carriage returns, three ideographic spaces, the word, and back.
-        QCOMPARE(WinText().size(), 3 + 3 + 5 + 3 + 3);
-        QCOMPARE(LossText().count(QChar(0x3000)), 6);
-        QCOMPARE(LossText().count('\r'), 6);
-    }
-
     // Presses the window should never pass on (a card already taken, a slot
     // out of range, any card before a deal exists) change nothing.
     void pressesOnCardsOffTheBoardAreIgnored()

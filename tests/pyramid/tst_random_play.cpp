@@ -154,12 +154,11 @@ private slots:
             pairs += cardsBefore - game.CardsLeft == 2;
             kings += cardsBefore - game.CardsLeft == 1;
             if (!game.GameRunning) {
-                const bool won = view.Messages.back().Text == WinMessage;
-                QCOMPARE(won, expected.won);
-                QCOMPARE(QString::fromUtf8(view.Messages.back().Text.c_str()),
-                         QString::fromUtf8(won ? WinMessage : LossMessage));
-                wins += won;
-                losses += !won;
+                // The box tells the ending that the brute-force reading found.
+                QCOMPARE(QString::fromStdString(view.Messages.back().Text),
+                         QString::fromUtf8(expected.won ? WinMessage : LossMessage));
+                wins += expected.won;
+                losses += !expected.won;
             }
         }
         qInfo("%d wins, %d losses, %d restarts, %d pairs and %d Kings taken", wins, losses, restarts, pairs, kings);
