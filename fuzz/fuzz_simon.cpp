@@ -78,7 +78,7 @@ public:
 private:
     enum Op {
         PressPoint, PressPoint2, PressSlot, Move, Move2, Release, Release2, ReleaseLost,
-        DragTo, LegalMove, LegalMove2, Start, New, GiveUp, Tick, Resize, Answer, OpCount
+        DragTo, PlayLegal, PlayLegal2, Start, New, GiveUp, Tick, Resize, Answer, OpCount
     };
 
     bool Event()
@@ -131,8 +131,8 @@ private:
                 Drag(game_.Columns[from][depth % length + 1], to);
             break;
         }
-        case LegalMove:
-        case LegalMove2:
+        case PlayLegal:
+        case PlayLegal2:
             MakeLegalMove(in_->U8());
             break;
         case Start:
