@@ -41,13 +41,13 @@ constexpr std::size_t HeaderBytes = 6;
 // counts the deals by the table repaint that starts each one.
 class SessionView : public FakeSimonView {
 public:
-    std::function<void()> OnBoxOpen;
+    std::function<void(const std::string&)> OnBoxOpen;
     long Deals = 0;
     void ShowMessage(const std::string& text) override
     {
         FakeSimonView::ShowMessage(text);
         if (OnBoxOpen)
-            OnBoxOpen();
+            OnBoxOpen(text);
     }
     void FillTable(TColor color) override
     {
@@ -62,7 +62,7 @@ public:
     SimonSession(FuzzInput& main, FuzzInput& fall) : in_(&main), fallIn_(fall)
     {
         view_.OnProcessMessages = [this] { DuringFall(); };
-        view_.OnBoxOpen = [this] { BoxOpen(); };
+        view_.OnBoxOpen = [this](const std::string& text) { BoxOpen(text); };
     }
 
     void Run()
@@ -242,10 +242,11 @@ private:
         Require(TableauSnapshot(game_) == before, "an event during a fall changed the tableau");
     }
 
-    void BoxOpen()
+    // A give-up after a win leaves no suit on the table too: the box's text tells the win.
+    void BoxOpen(const std::string& text)
     {
         Require(view_.TimerEnabled, "the end-of-game box opened with the idle timer off");
-        reached.wins += game_.SuitsLeft == 0;
+        reached.wins += text == WinMessage;
         if (boxDepth_ >= MaxBoxDepth)
             return;
         ++boxDepth_;
