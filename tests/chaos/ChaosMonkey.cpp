@@ -1,5 +1,6 @@
 #include "ChaosMonkey.h"
 
+#include "LegalMoves.h"
 #include "MessageBox.h"
 #include "PyramidCheck.h"
 #include "Random.h"
@@ -21,7 +22,7 @@ constexpr int FallInputOneIn = 8;     // a fall's passes that get an event
 constexpr int MaxEventsInFall = 40;   // per fall: a fall at 3000 pixels has some 30,000 passes
 constexpr int MaxClockStepMs = 1500;
 const QSize PyramidSize(pyramid::TableWidth, pyramid::TableHeight + pyramid::PanelHeight);
-const QSize SimonSize(872, 677);
+const QSize SimonSize(simon::DesignClientWidth, simon::DesignClientHeight);
 
 QRect GeometryIn(QWidget* child, QWidget* window)
 {
@@ -145,38 +146,30 @@ void ChaosMonkey::PressAPyramidPartner()
 // card's visible part, released anywhere in the target's strip.
 bool ChaosMonkey::SimonLegalDrag()
 {
-    const SimonGame& g = simon_.Game();
+    const simon::SimonGame& g = simon_.Game();
     if (!simon_.Deck() || simon_.TimerStart->Enabled())
         return false;
-    auto face = [this](std::uint8_t s) { return CardFace{simon_.Deck()->Cards[s]->Suit, simon_.Deck()->Cards[s]->Rank}; };
-    std::vector<std::pair<int, int>> moves; // (column * 100 + depth of the run's first card, target)
-    for (int c = 1; c <= ColumnCount; ++c)
-        for (int d = g.ColumnLength[c]; d >= 1; --d) {
-            if (d < g.ColumnLength[c] && !FollowsInRun(face(g.Columns[c][d]), face(g.Columns[c][d + 1])))
-                break;
-            for (int t = 1; t <= ColumnCount; ++t) {
-                const int len = g.ColumnLength[t];
-                if (t != c && ColumnTakes(len, len ? face(g.Columns[t][len]).Rank : 0, face(g.Columns[c][d]).Rank))
-                    moves.push_back({c * 100 + d, t});
-            }
-        }
+    auto face = [this](std::uint8_t s) {
+        return simon::CardFace{simon_.Deck()->Cards[s]->Suit, simon_.Deck()->Cards[s]->Rank};
+    };
+    const std::vector<simon::LegalMove> moves = simon::LegalMoves(g, face);
     if (moves.empty())
         return false;
-    const auto [place, target] = moves[Roll(static_cast<int>(moves.size()))];
-    const int column = place / 100, depth = place % 100;
-    TCard* card = simon_.Deck()->Cards[g.Columns[column][depth]];
-    const QPoint grip(Roll(CardWidth), Roll(depth == g.ColumnLength[column] ? CardHeight : DepthStep));
+    const simon::LegalMove& m = moves[Roll(static_cast<int>(moves.size()))];
+    TCard* card = simon_.Deck()->Cards[m.Slot];
+    const QPoint grip(Roll(CardWidth), Roll(m.Depth == g.ColumnLength[m.From] ? CardHeight : simon::DepthStep));
     const QPoint from = card->pos() + grip;
-    const QPoint to = QPoint(ColumnLeft(target) - ColumnInset + Roll(ColumnPitch), DepthTop(3) + Roll(300)) + grip;
+    const QPoint to =
+        QPoint(simon::ColumnLeft(m.To) - simon::ColumnInset + Roll(simon::ColumnPitch), simon::DepthTop(3) + Roll(300)) + grip;
     if (!Allowed(simon_, from) || !Allowed(simon_, to))
         return false;
     QWindow* handle = simon_.windowHandle();
-    const TableauSnapshot before(g);
+    const simon::TableauSnapshot before(g);
     QTest::mousePress(handle, Qt::LeftButton, {}, from);
     QTest::mouseMove(handle, (from + to) / 2);
     QTest::mouseMove(handle, to);
     QTest::mouseRelease(handle, Qt::LeftButton, {}, to);
-    counts.simonMoves += !(TableauSnapshot(g) == before);
+    counts.simonMoves += !(simon::TableauSnapshot(g) == before);
     return true;
 }
 
@@ -307,13 +300,14 @@ std::string ChaosMonkey::Check()
         if (pyramid_.PanelTime->text().toStdString() != pyramid::ClockText(clockMs - game.StartMonotonicMs))
             return "Pyramid: the clock shows " + pyramid_.PanelTime->text().toStdString();
     }
-    const SimonGame& g = simon_.Game();
+    const simon::SimonGame& g = simon_.Game();
     const TTrump* simonDeck = simon_.Deck();
     if (g.Falling() || !simonDeck)
         return "";
-    wrong = CheckTableau(g, [&](std::uint8_t s) { return CardFace{simonDeck->Cards[s]->Suit, simonDeck->Cards[s]->Rank}; });
+    wrong = simon::CheckTableau(
+        g, [&](std::uint8_t s) { return simon::CardFace{simonDeck->Cards[s]->Suit, simonDeck->Cards[s]->Rank}; });
     if (wrong.empty())
-        wrong = CheckHighlight(g, [&](std::uint8_t s) { return simonDeck->Cards[s]->Selected; });
+        wrong = simon::CheckHighlight(g, [&](std::uint8_t s) { return simonDeck->Cards[s]->Selected; });
     return wrong.empty() ? "" : "Simon: " + wrong;
 }
 
@@ -329,11 +323,11 @@ void ChaosMonkey::DuringFall()
         return;
     ++fallEvents_;
     ++counts.eventsInFalls;
-    const TableauSnapshot before(simon_.Game());
+    const simon::TableauSnapshot before(simon_.Game());
     ++depth_;
     Event();
     --depth_;
-    if (!(TableauSnapshot(simon_.Game()) == before))
+    if (!(simon::TableauSnapshot(simon_.Game()) == before))
         Note("Simon: input during a fall changed the tableau");
     Note(Check());
 }
