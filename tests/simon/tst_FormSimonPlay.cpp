@@ -70,10 +70,12 @@ class TestFormSimonPlay : public QObject {
     }
 
     // Runs inside every pass of the event loop while a suit falls: a click on
-    // a card, the table or a game button must change nothing at all.
+    // a card, the table or a game button must change nothing at all. Once
+    // one did, input stops, so that the fall (whatever it became) ends and
+    // the test fails at once instead of feeding a broken table for minutes.
     void DuringFall()
     {
-        if (!f.form->Game().Falling() || Roll(4) != 0)
+        if (!broken.empty() || !f.form->Game().Falling() || Roll(4) != 0)
             return;
         const TableauSnapshot before(f.form->Game());
         const std::uint32_t seed = RandSeed;
