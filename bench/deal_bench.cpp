@@ -1,24 +1,28 @@
 // How fast the Pyramid rules run with no window: a deal on its own (dropped
 // attempts included), and a whole game replayed from a deal.
-#include "Deal.h"
-#include "Play.h"
+#include "PyramidGame.h"
+#include "PyramidView.h"
 #include "Random.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
+using pyramid::EMPTY, pyramid::HeadlessView, pyramid::PyramidGame, pyramid::StepCount;
+
 // Consecutive deals from one generator run, as the new-game button makes them.
 void BM_MakeDeal(benchmark::State& state)
 {
+    HeadlessView view;
+    PyramidGame game(view);
     RandSeed = 0;
     std::uint64_t draws = 0;
     std::uint64_t attempts = 0;
     for (auto _ : state) {
-        MakeDeal();
-        draws += DealDraws;
-        attempts += DealAttempts;
-        benchmark::DoNotOptimize(Board);
+        game.MakeDeal();
+        draws += game.DealDraws;
+        attempts += game.DealAttempts;
+        benchmark::DoNotOptimize(game.Board);
     }
     const double deals = static_cast<double>(state.iterations());
     state.SetItemsProcessed(state.iterations());
@@ -31,16 +35,18 @@ BENCHMARK(BM_MakeDeal);
 // window would pass them on.
 void BM_ReplayGame(benchmark::State& state)
 {
+    HeadlessView view;
+    PyramidGame game(view);
     RandSeed = 0;
-    MakeDeal();
+    game.MakeDeal();
     for (auto _ : state) {
-        StartGame();
+        game.StartGame();
         for (int i = StepCount - 1; i >= 0; --i) {
-            CardMouseDown(Steps[i].Card1);
-            if (Steps[i].Card2 != EMPTY)
-                CardMouseDown(Steps[i].Card2);
+            game.CardMouseDown(game.Steps[i].Card1);
+            if (game.Steps[i].Card2 != EMPTY)
+                game.CardMouseDown(game.Steps[i].Card2);
         }
-        if (CardsLeft != 0 || GameRunning) {
+        if (game.CardsLeft != 0 || game.GameRunning) {
             state.SkipWithError("the replayed game was not won");
             break;
         }

@@ -5,8 +5,6 @@
 // simon_tick_bench.cpp (the two games' headers do not mix).
 #include "FormPyramid.h"
 #include "PaintCounter.h"
-#include "Play.h"
-#include "Random.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -49,7 +47,10 @@ void ReportPaint(benchmark::State& state, const PaintCounter& table)
 void BM_PyramidIdleTick(benchmark::State& state)
 {
     TFormPyramid& form = Pyramid();
-    GameRunning = false;
+    if (form.Game().GameRunning) {
+        state.SkipWithError("a game runs: the idle tick is measured before any game starts");
+        return;
+    }
     form.Timer->Tick();
     Repaint();
     PaintCounter table(form.ImageTable);
@@ -75,7 +76,6 @@ void BM_PyramidClockTick(benchmark::State& state)
     }
     ReportPaint(state, table);
     state.counters["clock paints/tick"] = static_cast<double>(clock.Events) / static_cast<double>(state.iterations());
-    GameRunning = false;
 }
 BENCHMARK(BM_PyramidClockTick);
 

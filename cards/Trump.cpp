@@ -1,6 +1,6 @@
 #include "Trump.h"
 #include "Form.h"
-#include "Random.h"
+#include "Shuffle.h"
 
 void TTrump::CreateCards(TForm* window)
 {
@@ -41,8 +41,7 @@ void TTrump::ExchangeCards(std::uint8_t i, std::uint8_t j)
 
 void TTrump::Shuffle()
 {
-    for (std::uint8_t n = 51; n >= 1; --n)
-        ExchangeCards(n, static_cast<std::uint8_t>(Random(n + 1u)));
+    ShuffleSlots([this](std::uint8_t n, std::uint8_t j) { ExchangeCards(n, j); });
 }
 
 void TTrump::SetMouseEvents(const TMouseEvent& down, const TMouseEvent& up, const TMouseMoveEvent& move)

@@ -1,22 +1,22 @@
-// libFuzzer target for the Pyramid rules. The input is a generator state and
-// then a stream of events, each decoded as the window would deliver it: a
-// press with any button on any slot (or on one of the free cards, so that
-// games get somewhere), the two game buttons, the timer's ticks (which draw
-// from the shared generator between games), a resize, and the answer to an
-// end-of-game box; while a box is open, further events arrive inside it. The
-// whole state is checked after every event.
-#include "Deal.h"
+// libFuzzer target for the Pyramid game. The input is a generator state and
+// then a stream of events, each handed to a fresh game object as the window
+// hands it on: a press with any button on any slot (or on one of the free
+// cards, so that games get somewhere), the two game buttons, the timer's ticks
+// (which draw from the shared generator between games), a resize, and the
+// answer to an end-of-game box; while a box is open, further events arrive
+// inside it. The whole state is checked after every event.
 #include "FuzzInput.h"
-#include "Play.h"
 #include "PyramidCheck.h"
 #include "PyramidFuzzView.h"
+#include "PyramidGame.h"
 #include "Random.h"
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 namespace {
+
+using namespace pyramid;
 
 // How far the inputs get: with FUZZ_STATS set, the counts are printed at exit.
 struct Reached {
@@ -28,37 +28,13 @@ constexpr int MaxEventsInBox = 64;    // then the box is answered anyway
 constexpr int MaxWindowWidth = 4000;
 constexpr int MaxWindowHeight = 3000;
 
-// Everything the rules keep, as the process starts.
-void ResetRules()
-{
-    std::memset(Board, 0, sizeof(Board));
-    std::memset(BoardBackup, 0, sizeof(BoardBackup));
-    std::memset(CardPlace, 0, sizeof(CardPlace));
-    std::memset(Steps, 0, sizeof(Steps));
-    std::memset(OpenList, 0, sizeof(OpenList));
-    std::memset(OpenCount, 0, sizeof(OpenCount));
-    std::memset(FreeList, 0, sizeof(FreeList));
-    FreeCount = 0;
-    ClickState = ClickNoGame;
-    FirstCard = 0;
-    NeededRank = 0;
-    CardsLeft = 0;
-    StartTime = 0.0;
-    StartMonotonicMs = 0;
-    GameRunning = false;
-    DealDraws = 0;
-    DealAttempts = 0;
-}
-
-// The Pyramid window's handlers with the rules' view behind them.
+// A game as the program starts it, on a view of its own, fed the input's events.
 class PyramidSession {
 public:
     explicit PyramidSession(FuzzInput& in) : in_(in)
     {
         view_.OnMessage = [this](const std::string&) { BoxOpen(); };
-        SetPyramidView(&view_);
     }
-    ~PyramidSession() { SetPyramidView(nullptr); }
 
     void Run()
     {
@@ -83,7 +59,7 @@ private:
         case PressFree:
         case PressFree2: {
             std::uint8_t slots[CardCount];
-            const int n = FreeSlots(slots);
+            const int n = FreeSlots(game_.Board, slots);
             const std::uint8_t k = in_.U8();
             if (n > 0)
                 Press(slots[k % n]);
@@ -92,30 +68,21 @@ private:
         case PressPartner:
             PressAPartner();
             break;
-        case Begin: // ButtonBeginClick
+        case Begin:
             ++reached.games;
-            MakeDeckAndFirstDeal();
-            MakeDeal();
-            StartGame();
+            game_.NewGame();
             break;
-        case Revenge: // ButtonRevengeClick
+        case Revenge:
             ++reached.games;
-            MakeDeckAndFirstDeal();
-            StartGame();
+            game_.Replay();
             break;
-        case Tick: // TimerTimer
-            if (!GameRunning) {
-                MakeDeckAndFirstDeal();
-                view_.HideAll();
-                // DropRandomFace: a point on the client area, then the face.
-                Random(static_cast<std::uint32_t>(width_));
-                Random(static_cast<std::uint32_t>(height_));
-                Require(Random(CardCount) < CardCount, "the idle face is no card");
-            }
+        case Tick:
+            view_.ClockMs += PyramidFuzzView::FrameMs;
+            game_.Tick();
             break;
         case Resize:
-            width_ = in_.U16() % (MaxWindowWidth + 1);
-            height_ = in_.U16() % (MaxWindowHeight + 1);
+            view_.Width = in_.U16() % (MaxWindowWidth + 1);
+            view_.Height = in_.U16() % (MaxWindowHeight + 1);
             break;
         case Answer:
             Check();
@@ -128,7 +95,8 @@ private:
     void Check()
     {
         const std::string broken = CheckPyramid(
-            dealMade_, [this](std::uint8_t s) { return view_.Visible[s]; }, [this](std::uint8_t s) { return view_.Selected[s]; });
+            game_, view_.DeckMade, [this](std::uint8_t s) { return view_.Visible[s]; },
+            [this](std::uint8_t s) { return view_.Selected[s]; });
         Require(broken.empty(), broken.c_str());
     }
 
@@ -136,9 +104,9 @@ private:
     // that names no card is sent all the same, and must change nothing.
     void Press(std::uint8_t slot)
     {
-        if (!dealMade_)
+        if (!view_.DeckMade)
             return; // no sprites before the first tick or click
-        ::CardMouseDown(slot);
+        game_.CardMouseDown(slot);
     }
 
     // What a player who can add would press next: the partner of the pick, a
@@ -146,12 +114,13 @@ private:
     void PressAPartner()
     {
         std::uint8_t slots[CardCount];
-        const int n = FreeSlots(slots);
+        const int n = FreeSlots(game_.Board, slots);
         const std::uint8_t k = in_.U8();
         for (int i = 0; i < n; ++i) {
             const std::uint8_t s = slots[(i + k) % n];
             const int rank = fixture::Rank(s);
-            if (ClickState == ClickWaitSecond ? rank == NeededRank : rank == fixture::KingRank || HasPartner(s, slots, n)) {
+            if (game_.ClickState == ClickWaitSecond ? rank == game_.NeededRank
+                                                    : rank == fixture::KingRank || HasPartner(s, slots, n)) {
                 Press(s);
                 return;
             }
@@ -166,21 +135,12 @@ private:
         return false;
     }
 
-    // CreateDeckAndFirstDeal: the deck comes with the first deal.
-    void MakeDeckAndFirstDeal()
-    {
-        if (dealMade_)
-            return;
-        dealMade_ = true;
-        MakeDeal();
-    }
-
     // The end-of-game box: the game is over before it opens, and the timer and
     // any other input keep coming until the player answers it.
     void BoxOpen()
     {
-        Require(!GameRunning, "the end-of-game box opened while the game still runs");
-        Require(view_.LastWon == (CardsLeft == 0), "the box tells the wrong result");
+        Require(!game_.GameRunning, "the end-of-game box opened while the game still runs");
+        Require(view_.LastWon == (game_.CardsLeft == 0), "the box tells the wrong result");
         ++(view_.LastWon ? reached.wins : reached.losses);
         if (boxDepth_ >= MaxBoxDepth)
             return;
@@ -195,9 +155,7 @@ private:
 
     FuzzInput& in_;
     PyramidFuzzView view_;
-    bool dealMade_ = false;
-    int width_ = 840;
-    int height_ = 727;
+    PyramidGame game_{view_};
     int boxDepth_ = 0;
 };
 
@@ -216,7 +174,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     FuzzInput in(data, size);
-    ResetRules();
     RandSeed = in.U32();
     PyramidSession session(in);
     session.Run();

@@ -1,17 +1,19 @@
 // libFuzzer target for the Simple Simon game. The input is a generator state
-// and then a stream of events as the Simon window delivers them: presses,
-// moves by any offset and releases with any button (on the card under the
-// pointer, on the card holding the pointer, or on any slot), table presses
-// anywhere, drags of a run onto a column, the three game buttons (New game
-// shuffling the faces first), the idle timer's ticks and resizes. While a
-// suit falls the view's ProcessMessages hook delivers further events, read
-// from a stream of their own at the end of the input (so that a scripted game
-// keeps its moves whatever happens in the falls), and while an end-of-game
-// box is open further events arrive inside it. The tableau is checked
-// after every event; an event during a fall must not change it at all.
+// and then a stream of events as the Simon window delivers them to the game:
+// presses, moves by any offset and releases with any button (on the card under
+// the pointer, on the card holding the pointer, or on any slot), table presses
+// anywhere, drags of a run onto a column, the three game buttons, the idle
+// timer's ticks and resizes of the window. While a suit falls the view's
+// ProcessMessages hook delivers further events, read from a stream of their
+// own at the end of the input (so that a scripted game keeps its moves
+// whatever happens in the falls), and while an end-of-game box is open further
+// events arrive inside it. The tableau is checked after every event; an event
+// during a fall must not change it at all, and a whole drag must do exactly
+// what the rules say of it.
 #include "FakeSimonView.h"
 #include "FuzzCheck.h"
 #include "FuzzInput.h"
+#include "LegalMoves.h"
 #include "Random.h"
 #include "SimonGame.h"
 #include "TableauCheck.h"
@@ -19,9 +21,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <utility>
 
 namespace {
+
+using namespace simon;
 
 // How far the inputs get: with FUZZ_STATS set, the counts are printed at exit.
 struct Reached {
@@ -30,20 +33,26 @@ struct Reached {
 
 constexpr int MaxBoxDepth = 3;
 constexpr int MaxEventsInBox = 64;
-constexpr int MaxTableWidth = 4000;
-constexpr int MaxTableHeight = 3000;
-constexpr int PanelHeight = 41; // the table fills the client area above the bar
+constexpr int MaxClientWidth = 4000;
+constexpr int MaxClientHeight = 3000;
 constexpr std::size_t HeaderBytes = 6;
 
-// The fake window, with input arriving while its end-of-game box is open.
-class BoxView : public FakeSimonView {
+// The fake window, with input arriving while its end-of-game box is open; it
+// counts the deals by the table repaint that starts each one.
+class SessionView : public FakeSimonView {
 public:
-    std::function<void()> OnBoxOpen;
+    std::function<void(const std::string&)> OnBoxOpen;
+    long Deals = 0;
     void ShowMessage(const std::string& text) override
     {
         FakeSimonView::ShowMessage(text);
         if (OnBoxOpen)
-            OnBoxOpen();
+            OnBoxOpen(text);
+    }
+    void FillTable(TColor color) override
+    {
+        ++Deals;
+        FakeSimonView::FillTable(color);
     }
 };
 
@@ -53,7 +62,7 @@ public:
     SimonSession(FuzzInput& main, FuzzInput& fall) : in_(&main), fallIn_(fall)
     {
         view_.OnProcessMessages = [this] { DuringFall(); };
-        view_.OnBoxOpen = [this] { BoxOpen(); };
+        view_.OnBoxOpen = [this](const std::string& text) { BoxOpen(text); };
     }
 
     void Run()
@@ -63,12 +72,13 @@ public:
             Event();
             reached.suitsRemoved += std::max(suits - game_.SuitsLeft, 0);
         }
+        reached.games += view_.Deals;
     }
 
 private:
     enum Op {
         PressPoint, PressPoint2, PressSlot, Move, Move2, Release, Release2, ReleaseLost,
-        DragTo, LegalMove, LegalMove2, Start, New, GiveUp, Tick, Resize, Answer, OpCount
+        DragTo, PlayLegal, PlayLegal2, Start, New, GiveUp, Tick, Resize, Answer, OpCount
     };
 
     bool Event()
@@ -121,37 +131,26 @@ private:
                 Drag(game_.Columns[from][depth % length + 1], to);
             break;
         }
-        case LegalMove:
-        case LegalMove2:
+        case PlayLegal:
+        case PlayLegal2:
             MakeLegalMove(in_->U8());
             break;
-        case Start: // ButtonStartClick
-            if (!game_.Falling())
-                BeginPlay();
+        case Start:
+            game_.ButtonStartClick();
             break;
-        case New: // ButtonNewClick
-            if (!game_.Falling()) {
-                deckMade_ = true;
-                Shuffle();
-                BeginPlay();
-            }
+        case New:
+            game_.ButtonNewClick();
             break;
-        case GiveUp: // ButtonGiveUpClick
-            if (!game_.Falling())
-                game_.ShowResult(false);
+        case GiveUp:
+            game_.ButtonGiveUpClick();
             break;
-        case Tick: // TimerStartTimer, only while the timer is on
-            if (view_.TimerEnabled) {
-                deckMade_ = true;
-                view_.HideAll();
-                Require(Random(SlotCount) < SlotCount, "the idle face is no card");
-                Random(static_cast<std::uint32_t>(view_.TableWidth));
-                Random(static_cast<std::uint32_t>(view_.TableHeight_ + PanelHeight));
-            }
+        case Tick: // the timer ticks only while it is on
+            if (view_.TimerEnabled)
+                game_.TimerStartTimer();
             break;
         case Resize:
-            view_.TableWidth = in_->U16() % (MaxTableWidth + 1);
-            view_.TableHeight_ = in_->U16() % (MaxTableHeight + 1);
+            view_.Width = in_->U16() % (MaxClientWidth + 1);
+            view_.Height = in_->U16() % (MaxClientHeight + 1);
             break;
         case Answer:
             Check();
@@ -161,71 +160,66 @@ private:
         return false;
     }
 
-    void BeginPlay()
-    {
-        ++reached.games;
-        deckMade_ = true;
-        game_.BeginPlay();
-    }
-
-    // TTrump::Shuffle on the faces the slots show.
-    void Shuffle()
-    {
-        for (int n = SlotCount - 1; n >= 1; --n) {
-            const std::uint32_t j = Random(static_cast<std::uint32_t>(n + 1));
-            Require(j <= static_cast<std::uint32_t>(n), "a shuffle draw out of range");
-            std::swap(view_.Sprites[n].Face, view_.Sprites[j].Face);
-        }
-    }
-
     // A press goes to the topmost shown card under the point, else to the table.
     void PressAt(int x, int y, int button)
     {
-        if (!deckMade_)
-            return;
         const int slot = view_.SpriteAt(x, y);
         if (slot >= 0) {
             const auto& sprite = view_.Sprites[slot];
             game_.CardMouseDown(static_cast<std::uint8_t>(slot), button == 0, x - sprite.Left, y - sprite.Top);
             if (captured_ < 0)
                 captured_ = slot;
-        } else if (x >= 0 && y >= 0 && x < view_.TableWidth && y < view_.TableHeight_) {
+        } else if (x >= 0 && y >= 0 && x < view_.Width && y < view_.TableHeight()) {
             game_.ImageTableMouseDown(x, y);
         }
     }
 
     // Press, move the card's left edge onto the column, release: a whole drag.
+    // With no drag open and no suit falling the rules alone decide what it
+    // does: a move they allow takes the run off its column, any other leaves
+    // the tableau as it was.
     void Drag(std::uint8_t slot, int column)
     {
+        const bool decided = !game_.Dragging && !game_.Falling() && game_.OnTable(slot);
+        const bool allowed = decided && Allowed(slot, column);
+        const auto [from, depth] = game_.CardLocation[slot];
+        const TableauSnapshot before(game_);
+        const long deals = view_.Deals;
         const int x = 5, y = 5;
         game_.CardMouseDown(slot, true, x, y);
         const int dx = ColumnLeft(column) - view_.Sprites[slot].Left;
         game_.CardMouseMove(slot, x + dx, y);
         game_.CardMouseUp(slot, true, x + dx, y);
         captured_ = -1;
+        if (!decided || view_.Deals != deals) // a win's box can deal again before the drag returns
+            return;
+        if (allowed)
+            Require(game_.ColumnLength[from] == depth - 1, "a move the rules allow was refused");
+        else
+            Require(TableauSnapshot(game_) == before, "a move the rules forbid was made");
     }
 
-    // The k-th move the rules allow, counted over runs and target columns.
+    bool Allowed(std::uint8_t slot, int column)
+    {
+        for (const LegalMove& m : LegalMoves(game_, Faces()))
+            if (m.Slot == slot && m.To == column)
+                return true;
+        return false;
+    }
+
+    std::function<CardFace(std::uint8_t)> Faces()
+    {
+        return [this](std::uint8_t s) { return view_.Sprites[s].Face; };
+    }
+
+    // The k-th move the rules allow.
     void MakeLegalMove(std::uint8_t k)
     {
-        int count = 0;
-        std::uint8_t slots[SlotCount * ColumnCount];
-        std::uint8_t targets[SlotCount * ColumnCount];
-        for (int c = 1; c <= ColumnCount; ++c)
-            for (int d = game_.ColumnLength[c]; d >= 1; --d) {
-                const std::uint8_t slot = game_.Columns[c][d];
-                if (d < game_.ColumnLength[c] && !FollowsInRun(view_.Face(slot), view_.Face(game_.Columns[c][d + 1])))
-                    break;
-                for (int t = 1; t <= ColumnCount; ++t) {
-                    const int len = game_.ColumnLength[t];
-                    if (t != c && ColumnTakes(len, len ? view_.Face(game_.Columns[t][len]).Rank : 0, view_.Face(slot).Rank)) {
-                        slots[count] = slot;
-                        targets[count++] = static_cast<std::uint8_t>(t);
-                    }
-                }
-            }
-        if (count > 0)
-            Drag(slots[k % count], targets[k % count]);
+        const std::vector<LegalMove> moves = LegalMoves(game_, Faces());
+        if (!moves.empty()) {
+            const LegalMove& m = moves[k % moves.size()];
+            Drag(m.Slot, m.To);
+        }
     }
 
     // One pass of the event loop inside a fall: now and then an event, which
@@ -248,10 +242,11 @@ private:
         Require(TableauSnapshot(game_) == before, "an event during a fall changed the tableau");
     }
 
-    void BoxOpen()
+    // A give-up after a win leaves no suit on the table too: the box's text tells the win.
+    void BoxOpen(const std::string& text)
     {
         Require(view_.TimerEnabled, "the end-of-game box opened with the idle timer off");
-        reached.wins += game_.SuitsLeft == 0;
+        reached.wins += text == WinMessage;
         if (boxDepth_ >= MaxBoxDepth)
             return;
         ++boxDepth_;
@@ -276,8 +271,7 @@ private:
         // Mid-fall the suit is half gone; DuringFall holds the tableau still instead.
         if (game_.Falling())
             return;
-        auto face = [this](std::uint8_t s) { return view_.Sprites[s].Face; };
-        const std::string tableau = CheckTableau(game_, face);
+        const std::string tableau = CheckTableau(game_, Faces());
         Require(tableau.empty(), tableau.c_str());
         const std::string highlight = CheckHighlight(game_, [this](std::uint8_t s) { return view_.Sprites[s].Selected; });
         Require(highlight.empty(), highlight.c_str());
@@ -287,9 +281,8 @@ private:
 
     FuzzInput* in_;
     FuzzInput& fallIn_;
-    BoxView view_;
+    SessionView view_;
     SimonGame game_{view_};
-    bool deckMade_ = false;
     int captured_ = -1;
     int skip_ = 0;
     int boxDepth_ = 0;

@@ -1,24 +1,19 @@
-#include "Board.h"
+#include "PyramidGame.h"
 
-#include "PyramidView.h"
+namespace pyramid {
 
-BoardTable Board{};
-BoardTable BoardBackup{};
-Cell CardPlace[CardCount]{};
-
-void PlaceCard(std::uint8_t row, std::uint8_t col, std::uint8_t card)
+void PyramidGame::PlaceCard(std::uint8_t row, std::uint8_t col, std::uint8_t card)
 {
     Board[row][col] = card;
     CardPlace[card] = {row, col};
-    PyramidView& view = CurrentPyramidView();
     const ScreenPos pos = CellScreenPos(row, col);
-    view.MoveCard(card, pos.Left, pos.Top);
+    view_.MoveCard(card, pos.Left, pos.Top);
     // Cards go down only after the cards they cover, so raising each one as it
     // is placed stacks every sprite above the ones it covers.
-    view.BringToFront(card);
+    view_.BringToFront(card);
 }
 
-bool IsFree(std::uint8_t card)
+bool PyramidGame::IsFree(std::uint8_t card) const
 {
     const auto [r, c] = CardPlace[card];
     if (r >= 1 && r < PyramidRows)
@@ -45,3 +40,5 @@ std::string BoardRowsText(const BoardTable& board)
     }
     return text;
 }
+
+} // namespace pyramid

@@ -4,8 +4,12 @@
 #include <cstdint>
 #include <string>
 
-// The Pyramid table as one process-wide set of tables. A card is named by its
-// slot (0..51: suit slot / 13, rank slot % 13 + 1), a place by its cell.
+// The Pyramid table's vocabulary: cells, the board's shape and where each cell
+// stands on screen. A card is named by its slot (0..51: suit slot / 13, rank
+// slot % 13 + 1), a place by its cell. The tables themselves belong to the
+// game (PyramidGame.h).
+
+namespace pyramid {
 
 struct Cell {
     std::uint8_t Row = 0;
@@ -26,19 +30,19 @@ constexpr int StockColumns = 8;
 
 using BoardTable = std::uint8_t[BoardRows][BoardCols];
 
-extern BoardTable Board;
-extern BoardTable BoardBackup;  // the deal as it was made; every game starts from it
-extern Cell CardPlace[CardCount]; // home cell of each slot in the last deal
+// The window: a table of 840 x 680 with the bar of buttons and clock below it.
+// Every cell lies wholly on the table; the idle animation drops faces over the
+// whole client area, bar included.
+constexpr int TableWidth = 840;
+constexpr int TableHeight = 680;
+constexpr int PanelHeight = 47;
 
-// Where the cells stand, in client coordinates of the Pyramid window. Kept in
-// a namespace so that the window can have table constants of its own.
-namespace BoardGeometry {
+// Where the cells stand, in client coordinates of the Pyramid window.
 constexpr int ColumnPitch = 76;             // a card's width plus a 4-pixel gap
 constexpr int RowPitch = CardHeight / 2;    // each row hides the lower half of the row it lies on
 constexpr int TableCentreX = 416;           // pyramid and stock are centred on it
 constexpr int ApexTop = 24;
 constexpr int StockTop = 456;               // 48 pixels below the pyramid's bottom edge (408)
-} // namespace BoardGeometry
 
 struct ScreenPos {
     int Left = 0;
@@ -51,10 +55,6 @@ constexpr bool IsPyramidRow(int row) { return row >= 1 && row <= PyramidRows; }
 // Where a sprite on this cell stands: its top-left corner.
 constexpr ScreenPos CellScreenPos(int row, int col)
 {
-    // Named one by one: a using-directive would leave ColumnPitch ambiguous
-    // in a file that also sees the Simon table's constant of that name.
-    using BoardGeometry::ApexTop, BoardGeometry::ColumnPitch, BoardGeometry::RowPitch, BoardGeometry::StockTop,
-        BoardGeometry::TableCentreX;
     if (row <= PyramidRows) {
         // Each pyramid row starts half a pitch further left than the one above.
         const int apexLeft = TableCentreX - CardWidth / 2;
@@ -65,12 +65,8 @@ constexpr ScreenPos CellScreenPos(int row, int col)
     return {stockLeft + (col - 1) * ColumnPitch, StockTop + (row - StockFirstRow) * RowPitch};
 }
 
-// Puts a card on a playing cell, moves its sprite there and stacks it on top.
-void PlaceCard(std::uint8_t row, std::uint8_t col, std::uint8_t card);
-
-// Whether no card lies on the card. Asked only about cards still on the board.
-bool IsFree(std::uint8_t card);
-
 // The playing cells of a board, one text line per row 1..10, slots separated
 // by single spaces and an empty cell shown as "-"; lines end with '\n'.
 std::string BoardRowsText(const BoardTable& board);
+
+} // namespace pyramid

@@ -1,4 +1,4 @@
-#include "Deal.h"
+#include "PyramidGame.h"
 
 #include "Random.h"
 
@@ -6,11 +6,7 @@
 #include <cstring>
 #include <utility>
 
-DealStep Steps[StepCount]{};
-Cell OpenList[StockList + 1][OpenListCapacity + 1]{};
-std::uint8_t OpenCount[StockList + 1]{};
-std::uint32_t DealDraws = 0;
-std::uint32_t DealAttempts = 0;
+namespace pyramid {
 
 namespace {
 
@@ -27,15 +23,15 @@ std::uint8_t Slot(int suit, int rank)
     return static_cast<std::uint8_t>(suit * 13 + rank - 1);
 }
 
-std::uint32_t Draw(std::uint32_t n)
+} // namespace
+
+std::uint32_t PyramidGame::Draw(std::uint32_t n)
 {
     ++DealDraws;
     return Random(n);
 }
 
-} // namespace
-
-void BuildSteps()
+void PyramidGame::BuildSteps()
 {
     for (int p = 0; p < RankPairs; ++p) {
         const int lowRank = p + 1;
@@ -59,7 +55,7 @@ void BuildSteps()
     }
 }
 
-void SeedOpenLists()
+void PyramidGame::SeedOpenLists()
 {
     OpenList[PyramidList][1] = {1, 1};
     OpenCount[PyramidList] = 1;
@@ -68,7 +64,7 @@ void SeedOpenLists()
     OpenCount[StockList] = StockColumns;
 }
 
-void ClearBoard()
+void PyramidGame::ClearBoard()
 {
     for (int row = 1; row <= StockLastRow; ++row)
         std::fill(&Board[row][1], &Board[row][BoardCols], EMPTY);
@@ -78,7 +74,7 @@ void ClearBoard()
     }
 }
 
-bool PickCell(Cell& cell)
+bool PyramidGame::PickCell(Cell& cell)
 {
     const std::uint8_t pyramidCount = OpenCount[PyramidList];
     const std::uint8_t stockCount = OpenCount[StockList];
@@ -99,7 +95,7 @@ bool PickCell(Cell& cell)
     return true;
 }
 
-void AddOpenCell(std::uint8_t row, std::uint8_t col)
+void PyramidGame::AddOpenCell(std::uint8_t row, std::uint8_t col)
 {
     // A newly opened cell lies in the area of the card that opened it.
     const int list = row / StockFirstRow + PyramidList;
@@ -108,7 +104,7 @@ void AddOpenCell(std::uint8_t row, std::uint8_t col)
     OpenList[list][count] = {row, col};
 }
 
-void OpenCells(std::uint8_t row, std::uint8_t col)
+void PyramidGame::OpenCells(std::uint8_t row, std::uint8_t col)
 {
     if (row >= 1 && row < PyramidRows) {
         // A pyramid cell opens when the second of the two cells under it is filled.
@@ -121,7 +117,7 @@ void OpenCells(std::uint8_t row, std::uint8_t col)
     }
 }
 
-bool PlaceStep(int i)
+bool PyramidGame::PlaceStep(int i)
 {
     const DealStep step = Steps[i];
     // Both cells are picked before either card goes down: a cell opened by one
@@ -142,7 +138,7 @@ bool PlaceStep(int i)
     return true;
 }
 
-bool RunDealAttempt()
+bool PyramidGame::RunDealAttempt()
 {
     BuildSteps();
     SeedOpenLists();
@@ -154,7 +150,7 @@ bool RunDealAttempt()
     return true;
 }
 
-void MakeDeal()
+void PyramidGame::MakeDeal()
 {
     DealDraws = 0;
     DealAttempts = 0;
@@ -167,3 +163,5 @@ void MakeDeal()
         Board[row][row + 1] = EMPTY;
     std::memcpy(BoardBackup, Board, sizeof(Board));
 }
+
+} // namespace pyramid

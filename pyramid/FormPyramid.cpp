@@ -1,11 +1,7 @@
 #include "FormPyramid.h"
-#include "Board.h"
 #include "DateTime.h"
-#include "Deal.h"
 #include "Fonts.h"
 #include "MessageBox.h"
-#include "Play.h"
-#include "Random.h"
 
 #include <QEvent>
 #include <QMouseEvent>
@@ -17,10 +13,9 @@
 TFormPyramid* FormPyramid = nullptr;
 
 namespace {
+using pyramid::PanelHeight, pyramid::TableHeight, pyramid::TableWidth;
+
 constexpr TColor TableGreen = RGB(32, 176, 32);
-constexpr int TableWidth = 840;
-constexpr int TableHeight = 680;
-constexpr int PanelHeight = 47;
 constexpr int ButtonCloseRightMargin = 30; // as far from the right edge as the replay button is from the left
 // The idle animation drops a face every tick but shows them on screen four at
 // a time: each repaint wakes the display server, which costs far more than
@@ -74,15 +69,6 @@ QPushButton* MakeButton(QWidget* parent, const char* caption, int left, int top,
     return button;
 }
 } // namespace
-
-std::string ClockText(std::int64_t elapsedMs)
-{
-    if (elapsedMs < 0)
-        elapsedMs = 0;
-    std::uint16_t hour = 0, min = 0, sec = 0, msec = 0;
-    DecodeTime(static_cast<double>(elapsedMs) / 86400000.0, hour, min, sec, msec);
-    return Format("%3d分%2d秒", {min, sec});
-}
 
 TFormPyramid::TFormPyramid()
     : TForm(QString::fromUtf8("トランプソリテア　ピラミッド　"), 848, 590, TableGreen, Gothic(12))
@@ -153,14 +139,12 @@ TFormPyramid::TFormPyramid()
     connect(this, &TForm::ClientResized, this, &TFormPyramid::LayOut);
     Timer->OnTimer = [this] { TimerTimer(); };
 
-    SetPyramidView(this);
     FormCreate();
     MemoRule->setFocus();
 }
 
 TFormPyramid::~TFormPyramid()
 {
-    SetPyramidView(nullptr);
     if (FormPyramid == this)
         FormPyramid = nullptr;
 }
@@ -186,15 +170,12 @@ void TFormPyramid::ButtonCloseClick()
 
 void TFormPyramid::ButtonBeginClick()
 {
-    CreateDeckAndFirstDeal();
-    MakeDeal();
-    StartGame();
+    game_.NewGame();
 }
 
 void TFormPyramid::ButtonRevengeClick()
 {
-    CreateDeckAndFirstDeal();
-    StartGame();
+    game_.Replay();
 }
 
 void TFormPyramid::ButtonRuleClick()
@@ -230,71 +211,34 @@ bool TFormPyramid::eventFilter(QObject* watched, QEvent* event)
     return TForm::eventFilter(watched, event);
 }
 
-void TFormPyramid::CreateDeckAndFirstDeal()
+void TFormPyramid::TimerTimer()
 {
-    if (deck_)
-        return;
+    game_.Tick();
+}
+
+void TFormPyramid::CardMouseDown(TGraphicControl* sender, TMouseButton, TShiftState, int, int)
+{
+    game_.CardMouseDown(static_cast<std::uint8_t>(sender->Tag));
+}
+
+void TFormPyramid::CardMouseUp(TGraphicControl*, TMouseButton, TShiftState, int, int) {}
+void TFormPyramid::CardMouseMove(TGraphicControl*, TShiftState, int, int) {}
+
+void TFormPyramid::CreateDeck()
+{
     deck_ = std::make_unique<TTrump>();
     deck_->CreateCards(this);
     deck_->SetMouseEvents(
         [this](TGraphicControl* s, TMouseButton b, TShiftState sh, int x, int y) { CardMouseDown(s, b, sh, x, y); },
         [this](TGraphicControl* s, TMouseButton b, TShiftState sh, int x, int y) { CardMouseUp(s, b, sh, x, y); },
         [this](TGraphicControl* s, TShiftState sh, int x, int y) { CardMouseMove(s, sh, x, y); });
-    MakeDeal();
 }
-
-void TFormPyramid::TimerTimer()
-{
-    if (GameRunning) {
-        ShowClock();
-        return;
-    }
-    CreateDeckAndFirstDeal();
-    deck_->HideAll();
-    ImageTable->SetBatchChanges(true);
-    DropRandomFace();
-    // The first drop of an idle spell shows at once, then every fourth.
-    if (dropPhase_ == 0)
-        ImageTable->ShowChanges();
-    dropPhase_ = (dropPhase_ + 1) % DropsPerRepaint;
-}
-
-void TFormPyramid::ShowClock()
-{
-    // The text only changes with the elapsed whole second, so most ticks
-    // (sixty a second) stop at this comparison and format nothing.
-    const std::int64_t elapsedMs = MonotonicMs() - StartMonotonicMs;
-    const std::int64_t second = std::max<std::int64_t>(elapsedMs, 0) / 1000;
-    if (second == clockSecond_)
-        return;
-    clockSecond_ = second;
-    const QString text = QString::fromStdString(ClockText(elapsedMs));
-    if (PanelTime->text() != text)
-        PanelTime->setText(text);
-}
-
-void TFormPyramid::DropRandomFace()
-{
-    const int x = static_cast<int>(Random(static_cast<std::uint32_t>(ClientWidth())));
-    const int y = static_cast<int>(Random(static_cast<std::uint32_t>(ClientHeight())));
-    const TCard* card = deck_->Cards[Random(52)];
-    TCanvas& face = const_cast<TCard*>(card)->Canvas();
-    ImageTable->Canvas().CopyRect(Bounds(x - CardWidth / 2, y - CardHeight / 2, CardWidth, CardHeight), face,
-                                  face.ClipRect());
-}
-
-void TFormPyramid::CardMouseDown(TGraphicControl* sender, TMouseButton, TShiftState, int, int)
-{
-    ::CardMouseDown(static_cast<std::uint8_t>(sender->Tag));
-}
-
-void TFormPyramid::CardMouseUp(TGraphicControl*, TMouseButton, TShiftState, int, int) {}
-void TFormPyramid::CardMouseMove(TGraphicControl*, TShiftState, int, int) {}
 
 void TFormPyramid::MoveCard(std::uint8_t slot, int left, int top) { deck_->Cards[slot]->SetPos(left, top); }
 void TFormPyramid::BringToFront(std::uint8_t slot) { deck_->Cards[slot]->BringToFront(); }
 void TFormPyramid::ShowCard(std::uint8_t slot) { deck_->Cards[slot]->Show(); }
 void TFormPyramid::HideCard(std::uint8_t slot) { deck_->Cards[slot]->Hide(); }
+void TFormPyramid::HideAllCards() { deck_->HideAll(); }
 void TFormPyramid::SelectCard(std::uint8_t slot) { deck_->Cards[slot]->Select(); }
 void TFormPyramid::DeselectCard(std::uint8_t slot) { deck_->Cards[slot]->Deselect(); }
 std::uint8_t TFormPyramid::CardRank(std::uint8_t slot) { return deck_->Cards[slot]->Rank; }
@@ -309,6 +253,28 @@ void TFormPyramid::FillTableTeal()
     table.FillRect(table.ClipRect());
 }
 
+void TFormPyramid::StampFace(std::uint8_t slot, int centreX, int centreY)
+{
+    ImageTable->SetBatchChanges(true);
+    TCanvas& face = deck_->Cards[slot]->Canvas();
+    ImageTable->Canvas().CopyRect(Bounds(centreX - CardWidth / 2, centreY - CardHeight / 2, CardWidth, CardHeight),
+                                  face, face.ClipRect());
+    // The first drop of an idle spell shows at once, then every fourth.
+    if (dropPhase_ == 0)
+        ImageTable->ShowChanges();
+    dropPhase_ = (dropPhase_ + 1) % DropsPerRepaint;
+}
+
+int TFormPyramid::ClientAreaWidth() { return ClientWidth(); }
+int TFormPyramid::ClientAreaHeight() { return ClientHeight(); }
 double TFormPyramid::Now() { return LocalNow(); }
 std::int64_t TFormPyramid::MonotonicMs() { return SteadyNowMs(); }
+
+void TFormPyramid::ShowClockText(const std::string& text)
+{
+    const QString caption = QString::fromStdString(text);
+    if (PanelTime->text() != caption)
+        PanelTime->setText(caption);
+}
+
 void TFormPyramid::ShowMessage(const std::string& text) { ::ShowMessage(text); }

@@ -1,6 +1,7 @@
 #pragma once
 #include "Controls.h"
 #include "Form.h"
+#include "PyramidGame.h"
 #include "PyramidView.h"
 #include "Timer.h"
 #include "Trump.h"
@@ -14,9 +15,10 @@
 #include <memory>
 
 // The main window: the Pyramid table, the bar with the game buttons and the
-// clock, and the yellow rules box. Between games its timer drops random card
-// faces on the table; during a game it shows the clock.
-class TFormPyramid : public TForm, public PyramidView {
+// clock, and the yellow rules box. The game it owns decides everything, the
+// idle animation's drops between games and the clock during one included;
+// the window makes the sprites, paints and shows what it is told.
+class TFormPyramid : public TForm, public pyramid::PyramidView {
     Q_OBJECT
 public:
     TFormPyramid();
@@ -44,40 +46,40 @@ public:
     void ButtonRuleClick();
 
     const TTrump* Deck() const { return deck_.get(); }
+    const pyramid::PyramidGame& Game() const { return game_; }
 
     // The clocks the game reads; tests put in their own.
     std::function<double()> LocalNow;
     std::function<std::int64_t()> SteadyNowMs;
 
-    // PyramidView: what the rules do to the sprites, the table and the clock.
+    // PyramidView: what the game does to the sprites, the table and the clock.
+    void CreateDeck() override;
     void MoveCard(std::uint8_t slot, int left, int top) override;
     void BringToFront(std::uint8_t slot) override;
     void ShowCard(std::uint8_t slot) override;
     void HideCard(std::uint8_t slot) override;
+    void HideAllCards() override;
     void SelectCard(std::uint8_t slot) override;
     void DeselectCard(std::uint8_t slot) override;
     std::uint8_t CardRank(std::uint8_t slot) override;
     void FillTableTeal() override;
+    void StampFace(std::uint8_t slot, int centreX, int centreY) override;
+    int ClientAreaWidth() override;
+    int ClientAreaHeight() override;
     double Now() override;
     std::int64_t MonotonicMs() override;
+    void ShowClockText(const std::string& text) override;
     void ShowMessage(const std::string& text) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void CreateDeckAndFirstDeal();
     void LayOut();
-    void ShowClock();
-    void DropRandomFace();
 
     std::unique_ptr<TTrump> deck_;
-    std::int64_t clockSecond_ = -1; // the elapsed second the clock last showed
+    pyramid::PyramidGame game_{*this};
     int dropPhase_ = 0; // the idle drop whose turn it is, 0 .. DropsPerRepaint - 1; 0 shows
 };
 
 extern TFormPyramid* FormPyramid;
-
-// The clock's text for an elapsed time: minutes (counting from 0 again at
-// each hour) and seconds, as "%3d分%2d秒".
-std::string ClockText(std::int64_t elapsedMs);

@@ -1,40 +1,29 @@
-#include "Play.h"
-
-#include "PyramidView.h"
+#include "PyramidGame.h"
 
 #include <cstring>
 
-Cell FreeList[FreeListCapacity + 1]{};
-std::uint8_t FreeCount = 0;
-std::uint8_t ClickState = ClickNoGame;
-std::uint8_t FirstCard = 0;
-std::uint8_t NeededRank = 0;
-std::uint8_t CardsLeft = 0;
-double StartTime = 0.0;
-std::int64_t StartMonotonicMs = 0;
-bool GameRunning = false;
+namespace pyramid {
 
 namespace {
 
 constexpr std::uint8_t KingRank = 13;
 constexpr std::uint8_t PairSum = 13;
 
-bool OnBoard(std::uint8_t slot)
+} // namespace
+
+bool PyramidGame::OnBoard(std::uint8_t slot) const
 {
     const Cell home = CardPlace[slot];
     return Board[home.Row][home.Col] == slot;
 }
 
-} // namespace
-
-void StartGame()
+void PyramidGame::StartGame()
 {
-    PyramidView& view = CurrentPyramidView();
-    view.FillTableTeal(); // wipes out the faces the idle animation dropped
+    view_.FillTableTeal(); // wipes out the faces the idle animation dropped
     std::memcpy(Board, BoardBackup, sizeof(Board));
     for (int slot = 0; slot < CardCount; ++slot) {
-        view.ShowCard(static_cast<std::uint8_t>(slot));
-        view.DeselectCard(static_cast<std::uint8_t>(slot));
+        view_.ShowCard(static_cast<std::uint8_t>(slot));
+        view_.DeselectCard(static_cast<std::uint8_t>(slot));
     }
     // A full deal has the stock's front row and the pyramid's bottom row free.
     int i = 1;
@@ -45,12 +34,12 @@ void StartGame()
     FreeCount = FreeListCapacity;
     CardsLeft = CardCount;
     ClickState = ClickWaitFirst;
-    StartTime = view.Now();
-    StartMonotonicMs = view.MonotonicMs();
+    StartTime = view_.Now();
+    StartMonotonicMs = view_.MonotonicMs();
     GameRunning = true;
 }
 
-void CardMouseDown(std::uint8_t slot)
+void PyramidGame::CardMouseDown(std::uint8_t slot)
 {
     // The window lets only visible sprites be pressed, and those are the cards
     // still on the board; a press on any other card is dropped here as well,
@@ -69,12 +58,11 @@ void CardMouseDown(std::uint8_t slot)
         PickSecond(slot);
 }
 
-void PickFirst(std::uint8_t slot)
+void PyramidGame::PickFirst(std::uint8_t slot)
 {
     if (!IsFree(slot))
         return;
-    PyramidView& view = CurrentPyramidView();
-    const std::uint8_t rank = view.CardRank(slot);
+    const std::uint8_t rank = view_.CardRank(slot);
     if (rank == KingRank) {
         TakeCard(slot);
         CheckEnd();
@@ -82,43 +70,42 @@ void PickFirst(std::uint8_t slot)
     }
     FirstCard = slot;
     NeededRank = static_cast<std::uint8_t>(PairSum - rank);
-    view.SelectCard(slot);
+    view_.SelectCard(slot);
     ClickState = ClickWaitSecond;
 }
 
-void PickSecond(std::uint8_t slot)
+void PyramidGame::PickSecond(std::uint8_t slot)
 {
     if (!IsFree(slot))
         return; // the first card stays picked
-    PyramidView& view = CurrentPyramidView();
     // A wrong rank only cancels the pick. That covers the first card pressed
     // again (no rank r equals 13 - r) and a King, which stays on the board.
-    if (view.CardRank(slot) == NeededRank) {
+    if (view_.CardRank(slot) == NeededRank) {
         TakeCard(FirstCard);
         TakeCard(slot);
         CheckEnd();
     }
     // After any end-of-game box has been closed.
-    view.DeselectCard(FirstCard);
+    view_.DeselectCard(FirstCard);
     ClickState = ClickWaitFirst;
 }
 
-void TakeCard(std::uint8_t slot)
+void PyramidGame::TakeCard(std::uint8_t slot)
 {
-    CurrentPyramidView().HideCard(slot);
+    view_.HideCard(slot);
     const Cell home = CardPlace[slot];
     Board[home.Row][home.Col] = EMPTY;
     --CardsLeft;
     RemoveFree(home);
 }
 
-void AddFree(std::uint8_t row, std::uint8_t col)
+void PyramidGame::AddFree(std::uint8_t row, std::uint8_t col)
 {
     ++FreeCount;
     FreeList[FreeCount] = {row, col};
 }
 
-void RemoveFree(Cell cell)
+void PyramidGame::RemoveFree(Cell cell)
 {
     for (int i = 1; i <= FreeCount; ++i) {
         if (FreeList[i] == cell) {
@@ -140,14 +127,13 @@ void RemoveFree(Cell cell)
     // The apex and the stock's back row lie on nothing.
 }
 
-bool NoMoveLeft()
+bool PyramidGame::NoMoveLeft()
 {
-    PyramidView& view = CurrentPyramidView();
     // Bit n set: a free card of rank n would complete a move. A King is a move
     // on its own, and the 0 it would add matches no rank.
     unsigned wanted = 1u << KingRank;
     for (int i = 1; i <= FreeCount; ++i) {
-        const std::uint8_t rank = view.CardRank(Board[FreeList[i].Row][FreeList[i].Col]);
+        const std::uint8_t rank = view_.CardRank(Board[FreeList[i].Row][FreeList[i].Col]);
         if (wanted & (1u << rank))
             return false;
         wanted |= 1u << (PairSum - rank);
@@ -155,7 +141,7 @@ bool NoMoveLeft()
     return true;
 }
 
-void CheckEnd()
+void PyramidGame::CheckEnd()
 {
     if (CardsLeft == 0)
         ShowResult(true);
@@ -163,10 +149,12 @@ void CheckEnd()
         ShowResult(false);
 }
 
-void ShowResult(bool won)
+void PyramidGame::ShowResult(bool won)
 {
     // Stopped before the box opens: the window's ticks go on behind the modal
     // box and must already see the game as over.
     GameRunning = false;
-    CurrentPyramidView().ShowMessage(won ? WinMessage : LossMessage);
+    view_.ShowMessage(won ? WinMessage : LossMessage);
 }
+
+} // namespace pyramid

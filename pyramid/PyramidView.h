@@ -2,28 +2,64 @@
 #include <cstdint>
 #include <string>
 
-// Everything the Pyramid rules need of the window: the sprites, the table, the
-// clock and the message box. The window implements it; tests record the calls,
-// and the order of the calls is part of the behaviour.
+namespace pyramid {
+
+// Everything the Pyramid game needs of its window: the deck and its sprites,
+// the table picture, the client area, the clocks, the clock's caption and the
+// message box. The window implements it; tests and the fuzzer record the
+// calls, and the order of the calls is part of the behaviour.
 class PyramidView {
 public:
     virtual ~PyramidView() = default;
 
+    // Makes the 52 sprites and routes their presses to the game. Asked once.
+    virtual void CreateDeck() = 0;
     virtual void MoveCard(std::uint8_t slot, int left, int top) = 0; // sprite's top-left, client coordinates
     virtual void BringToFront(std::uint8_t slot) = 0;                // above every other sprite
     virtual void ShowCard(std::uint8_t slot) = 0;
     virtual void HideCard(std::uint8_t slot) = 0;
+    virtual void HideAllCards() = 0;                                 // TTrump::HideAll
     virtual void SelectCard(std::uint8_t slot) = 0;                  // TCard::Select
     virtual void DeselectCard(std::uint8_t slot) = 0;                // TCard::Deselect
     virtual std::uint8_t CardRank(std::uint8_t slot) = 0;            // Rank of the sprite, 1..13
+
     virtual void FillTableTeal() = 0;                                // whole table bitmap, RGB(0,128,128)
+    // Copies the slot's face as its sprite now shows it onto the table
+    // picture, centred on the point; what falls off the picture is cut off.
+    virtual void StampFace(std::uint8_t slot, int centreX, int centreY) = 0;
+    virtual int ClientAreaWidth() = 0;                               // the window's, bar included
+    virtual int ClientAreaHeight() = 0;
+
     virtual double Now() = 0;                                        // local date-time, days
     virtual std::int64_t MonotonicMs() = 0;                          // steady clock, milliseconds
+    virtual void ShowClockText(const std::string& text) = 0;         // PanelTime's caption
     virtual void ShowMessage(const std::string& text) = 0;           // modal; returns when closed
 };
 
-// The view the rules use; never null. Until a window installs itself, a view
-// that ignores every effect and ranks slot s as s mod 13 + 1 stands in, so the
-// rules run headless (deal printer, benchmarks, property tests).
-PyramidView& CurrentPyramidView();
-void SetPyramidView(PyramidView* view); // nullptr restores the headless view
+// A window that is not there: the deal printer, the benchmarks and the
+// property tests run the game with it. It ignores every effect, ranks slot s
+// as s mod 13 + 1 (the Pyramid deck is never shuffled), has the client area
+// the window is made with, and its clocks read zero so that a headless game
+// never touches the system clock.
+class HeadlessView final : public PyramidView {
+public:
+    void CreateDeck() override {}
+    void MoveCard(std::uint8_t, int, int) override {}
+    void BringToFront(std::uint8_t) override {}
+    void ShowCard(std::uint8_t) override {}
+    void HideCard(std::uint8_t) override {}
+    void HideAllCards() override {}
+    void SelectCard(std::uint8_t) override {}
+    void DeselectCard(std::uint8_t) override {}
+    std::uint8_t CardRank(std::uint8_t slot) override;
+    void FillTableTeal() override {}
+    void StampFace(std::uint8_t, int, int) override {}
+    int ClientAreaWidth() override;
+    int ClientAreaHeight() override;
+    double Now() override { return 0.0; }
+    std::int64_t MonotonicMs() override { return 0; }
+    void ShowClockText(const std::string&) override {}
+    void ShowMessage(const std::string&) override {}
+};
+
+} // namespace pyramid

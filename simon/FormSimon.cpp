@@ -3,20 +3,13 @@
 #include "Card.h"
 #include "Fonts.h"
 #include "MessageBox.h"
-#include "Random.h"
+
+using namespace simon;
 
 TFormSimon* FormSimon = nullptr;
 
-// The game keeps its own copies of the sprite size and the table colours so
-// that it needs no Qt; they must agree with the platform's.
-static_assert(SpriteWidth == CardWidth && SpriteHeight == CardHeight);
-static_assert(TableColor == clTeal && BaseColor == clAqua);
-
 namespace {
 
-constexpr int DesignClientWidth = 872;
-constexpr int DesignClientHeight = 677;
-constexpr int PanelHeight = 41;
 constexpr int ButtonWidth = 75;
 constexpr int ButtonHeight = 25;
 constexpr int ButtonTop = 14;
@@ -83,70 +76,30 @@ TFormSimon::~TFormSimon()
 
 void TFormSimon::LayOut()
 {
-    const int tableHeight = std::max(ClientHeight() - PanelHeight, 0);
+    const int tableHeight = TableHeightOf(ClientHeight());
     ImageTable->SetBounds(0, 0, ClientWidth(), tableHeight);
     PanelMain->setGeometry(0, tableHeight, ClientWidth(), PanelHeight);
     ButtonClose->move(ClientWidth() - ButtonCloseRightGap, ButtonCloseTop);
 }
 
-void TFormSimon::MakeDeck()
-{
-    if (deck_)
-        return;
-    deck_ = std::make_unique<TTrump>();
-    deck_->CreateCards(this);
-    deck_->SetMouseEvents(
-        [this](TGraphicControl* sender, TMouseButton button, TShiftState shift, int x, int y) {
-            CardMouseDown(sender, button, shift, x, y);
-        },
-        [this](TGraphicControl* sender, TMouseButton button, TShiftState shift, int x, int y) {
-            CardMouseUp(sender, button, shift, x, y);
-        },
-        [this](TGraphicControl* sender, TShiftState shift, int x, int y) { CardMouseMove(sender, shift, x, y); });
-}
-
 void TFormSimon::TimerStartTimer()
 {
-    MakeDeck();
-    deck_->HideAll();
-    // Card first, then the point: the order of the draws from the shared generator matters.
-    const std::uint32_t c = Random(SlotCount);
-    const int x = static_cast<int>(Random(static_cast<std::uint32_t>(ClientWidth())));
-    const int y = static_cast<int>(Random(static_cast<std::uint32_t>(ClientHeight())));
-    TCanvas& picture = deck_->Cards[c]->Canvas();
-    ImageTable->Canvas().CopyRect(Bounds(x - CardWidth / 2, y - CardHeight / 2, CardWidth, CardHeight), picture,
-                                  picture.ClipRect());
-}
-
-void TFormSimon::BeginPlay()
-{
-    // Ticks make the deck as soon as the event loop runs; a click that somehow
-    // comes first gets the same deck made on the spot.
-    MakeDeck();
-    game_.BeginPlay();
+    game_.TimerStartTimer();
 }
 
 void TFormSimon::ButtonStartClick()
 {
-    if (game_.Falling())
-        return;
-    BeginPlay();
+    game_.ButtonStartClick();
 }
 
 void TFormSimon::ButtonNewClick()
 {
-    if (game_.Falling())
-        return;
-    MakeDeck();
-    deck_->Shuffle();
-    BeginPlay();
+    game_.ButtonNewClick();
 }
 
 void TFormSimon::ButtonGiveUpClick()
 {
-    if (game_.Falling())
-        return;
-    game_.ShowResult(false);
+    game_.ButtonGiveUpClick();
 }
 
 void TFormSimon::ButtonCloseClick()
@@ -172,6 +125,30 @@ void TFormSimon::CardMouseMove(TGraphicControl* sender, TShiftState, int x, int 
 void TFormSimon::ImageTableMouseDown(TGraphicControl*, TMouseButton, TShiftState, int x, int y)
 {
     game_.ImageTableMouseDown(x, y);
+}
+
+void TFormSimon::MakeDeck()
+{
+    deck_ = std::make_unique<TTrump>();
+    deck_->CreateCards(this);
+    deck_->SetMouseEvents(
+        [this](TGraphicControl* sender, TMouseButton button, TShiftState shift, int x, int y) {
+            CardMouseDown(sender, button, shift, x, y);
+        },
+        [this](TGraphicControl* sender, TMouseButton button, TShiftState shift, int x, int y) {
+            CardMouseUp(sender, button, shift, x, y);
+        },
+        [this](TGraphicControl* sender, TShiftState shift, int x, int y) { CardMouseMove(sender, shift, x, y); });
+}
+
+void TFormSimon::HideAllCards()
+{
+    deck_->HideAll();
+}
+
+void TFormSimon::ExchangeCards(std::uint8_t i, std::uint8_t j)
+{
+    deck_->ExchangeCards(i, j);
 }
 
 CardFace TFormSimon::Face(std::uint8_t slot)
@@ -219,21 +196,27 @@ void TFormSimon::DeselectCard(std::uint8_t slot)
     deck_->Cards[slot]->Deselect();
 }
 
-void TFormSimon::FillTable(std::uint32_t color)
+void TFormSimon::FillTable(TColor color)
 {
     TCanvas& canvas = ImageTable->Canvas();
     canvas.Brush.Color = color;
     canvas.FillRect(canvas.ClipRect());
 }
 
-void TFormSimon::FillTableRect(int left, int top, int width, int height, std::uint32_t color)
+void TFormSimon::FillTableRect(int left, int top, int width, int height, TColor color)
 {
     TCanvas& canvas = ImageTable->Canvas();
     canvas.Brush.Color = color;
     canvas.FillRect(Bounds(left, top, width, height));
 }
 
-std::uint32_t TFormSimon::TablePixel(int x, int y)
+void TFormSimon::StampFace(std::uint8_t slot, int left, int top)
+{
+    TCanvas& picture = deck_->Cards[slot]->Canvas();
+    ImageTable->Canvas().CopyRect(Bounds(left, top, CardWidth, CardHeight), picture, picture.ClipRect());
+}
+
+TColor TFormSimon::TablePixel(int x, int y)
 {
     return ImageTable->Canvas().Pixel(x, y);
 }
@@ -241,6 +224,16 @@ std::uint32_t TFormSimon::TablePixel(int x, int y)
 int TFormSimon::TableHeight()
 {
     return ImageTable->Height();
+}
+
+int TFormSimon::ClientAreaWidth()
+{
+    return ClientWidth();
+}
+
+int TFormSimon::ClientAreaHeight()
+{
+    return ClientHeight();
 }
 
 void TFormSimon::SetTimerEnabled(bool enabled)

@@ -13,7 +13,8 @@
 // The Simple Simon window: the table with its ten columns, a bar of four
 // buttons, and a timer that drops random card pictures on the table whenever
 // no game is being played. The program keeps it hidden; it plays all the same.
-class TFormSimon : public TForm, private SimonView {
+// The game decides everything; the window gives it sprites, a table and a box.
+class TFormSimon : public TForm, private simon::SimonView {
     Q_OBJECT
 public:
     TFormSimon();
@@ -37,18 +38,18 @@ public:
     void CardMouseMove(TGraphicControl* sender, TShiftState shift, int x, int y);
     void ImageTableMouseDown(TGraphicControl* sender, TMouseButton button, TShiftState shift, int x, int y);
 
-    void BeginPlay();
-
-    // For tests: the deck (null before the first tick) and the tableau.
+    // For tests: the deck (null before the first tick) and the game.
     const TTrump* Deck() const { return deck_.get(); }
-    const SimonGame& Game() const { return game_; }
+    const simon::SimonGame& Game() const { return game_; }
 
 private:
-    void MakeDeck();
     void LayOut();
 
     // SimonView: what the game does to the sprites, the table and the timer.
-    CardFace Face(std::uint8_t slot) override;
+    void MakeDeck() override;
+    void HideAllCards() override;
+    void ExchangeCards(std::uint8_t i, std::uint8_t j) override;
+    simon::CardFace Face(std::uint8_t slot) override;
     int CardLeft(std::uint8_t slot) override;
     int CardTop(std::uint8_t slot) override;
     void MoveCard(std::uint8_t slot, int left, int top) override;
@@ -57,16 +58,19 @@ private:
     void BringToFront(std::uint8_t slot) override;
     void SelectCard(std::uint8_t slot) override;
     void DeselectCard(std::uint8_t slot) override;
-    void FillTable(std::uint32_t color) override;
-    void FillTableRect(int left, int top, int width, int height, std::uint32_t color) override;
-    std::uint32_t TablePixel(int x, int y) override;
+    void FillTable(TColor color) override;
+    void FillTableRect(int left, int top, int width, int height, TColor color) override;
+    void StampFace(std::uint8_t slot, int left, int top) override;
+    TColor TablePixel(int x, int y) override;
     int TableHeight() override;
+    int ClientAreaWidth() override;
+    int ClientAreaHeight() override;
     void SetTimerEnabled(bool enabled) override;
     void ShowMessage(const std::string& text) override;
     void ProcessMessages() override;
 
     std::unique_ptr<TTrump> deck_;
-    SimonGame game_;
+    simon::SimonGame game_;
 };
 
 extern TFormSimon* FormSimon;

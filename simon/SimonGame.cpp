@@ -1,6 +1,10 @@
 #include "SimonGame.h"
+#include "Random.h"
+#include "Shuffle.h"
 
 #include <algorithm>
+
+namespace simon {
 
 namespace {
 
@@ -8,6 +12,14 @@ namespace {
 constexpr int DealPasses = 8;
 
 }  // namespace
+
+void SimonGame::MakeDeck()
+{
+    if (deckMade_)
+        return;
+    deckMade_ = true;
+    view_.MakeDeck();
+}
 
 bool SimonGame::OnTable(std::uint8_t slot) const
 {
@@ -45,7 +57,7 @@ void SimonGame::DrawTable()
 {
     view_.FillTable(TableColor);
     for (int column = 1; column <= ColumnCount; ++column)
-        view_.FillTableRect(ColumnLeft(column), BaseTop, SpriteWidth, SpriteHeight, BaseColor);
+        view_.FillTableRect(ColumnLeft(column), BaseTop, CardWidth, CardHeight, BaseColor);
     // Raising each card after the one before it stacks every column front to back.
     for (int column = 1; column <= ColumnCount; ++column)
         for (int depth = 1; depth <= ColumnLength[column]; ++depth) {
@@ -59,6 +71,9 @@ void SimonGame::DrawTable()
 
 void SimonGame::BeginPlay()
 {
+    // Ticks make the deck as soon as the event loop runs; a click that
+    // somehow comes first gets the same deck made on the spot.
+    MakeDeck();
     DealColumns();
     DrawTable();
     Dragging = false;
@@ -70,6 +85,42 @@ void SimonGame::ShowResult(bool won)
 {
     view_.SetTimerEnabled(true);
     view_.ShowMessage(won ? WinMessage : LossMessage);
+}
+
+void SimonGame::TimerStartTimer()
+{
+    MakeDeck();
+    view_.HideAllCards();
+    // Card first, then the point: the order of the draws from the shared generator matters.
+    const auto slot = static_cast<std::uint8_t>(Random(SlotCount));
+    const int x = static_cast<int>(Random(static_cast<std::uint32_t>(view_.ClientAreaWidth())));
+    const int y = static_cast<int>(Random(static_cast<std::uint32_t>(view_.ClientAreaHeight())));
+    view_.StampFace(slot, x - CardWidth / 2, y - CardHeight / 2);
+}
+
+// The fall yields to the event loop, where the buttons stay live: a new deal
+// or a result box then would pull the falling suit's column from under it.
+void SimonGame::ButtonStartClick()
+{
+    if (falling_)
+        return;
+    BeginPlay();
+}
+
+void SimonGame::ButtonNewClick()
+{
+    if (falling_)
+        return;
+    MakeDeck();
+    ShuffleSlots([this](std::uint8_t i, std::uint8_t j) { view_.ExchangeCards(i, j); });
+    BeginPlay();
+}
+
+void SimonGame::ButtonGiveUpClick()
+{
+    if (falling_)
+        return;
+    ShowResult(false);
 }
 
 void SimonGame::SelectRun(std::uint8_t slot)
@@ -168,7 +219,7 @@ void SimonGame::RemoveSuit(int column)
             do {
                 view_.MoveCard(slot, view_.CardLeft(slot), view_.CardTop(slot) + 1);
                 view_.ProcessMessages();
-            } while (view_.CardTop(slot) + SpriteHeight < view_.TableHeight());
+            } while (view_.CardTop(slot) + CardHeight < view_.TableHeight());
             view_.HideCard(slot);
             --ColumnLength[column];
         }
@@ -239,3 +290,5 @@ void SimonGame::ImageTableMouseDown(int x, int y)
         return;
     MoveRun(column);
 }
+
+}  // namespace simon

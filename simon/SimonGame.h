@@ -6,9 +6,12 @@
 #include <cstdint>
 #include <string>
 
-// The Simple Simon tableau and its moves. Cards are named by slot (0..51), the
-// index of a sprite in the window's deck; which face a slot shows is the
-// view's business. Columns and depths count from 1, as on the table.
+namespace simon {
+
+// The Simple Simon game: the tableau, its moves, and what the window's timer
+// and buttons set going. Cards are named by slot (0..51), the index of a
+// sprite in the window's deck; which face a slot shows is the view's business.
+// Columns and depths count from 1, as on the table.
 class SimonGame {
 public:
     struct Location {
@@ -41,9 +44,19 @@ public:
     void DealColumns();
     void DrawTable();
 
-    // A game: a fresh deal, drawn, with the idle animation stopped.
+    // A game: a fresh deal, drawn, with the idle animation stopped. The deck
+    // is made first if no tick has made it yet.
     void BeginPlay();
     void ShowResult(bool won);
+
+    // The window's timer and buttons. A tick hides the cards and stamps a
+    // random face at a random point of the table; Start deals the deck as it
+    // stands, New game shuffles it first, Give up ends the game as lost. While
+    // a suit falls the buttons do nothing.
+    void TimerStartTimer();
+    void ButtonStartClick();
+    void ButtonNewClick();
+    void ButtonGiveUpClick();
 
     // Moves.
     void SelectRun(std::uint8_t slot);
@@ -65,7 +78,11 @@ public:
     bool OnTable(std::uint8_t slot) const;
 
 private:
+    void MakeDeck();
     void LayOut(std::uint8_t slot);
     SimonView& view_;
+    bool deckMade_ = false;
     bool falling_ = false;
 };
+
+}  // namespace simon

@@ -1,5 +1,7 @@
 #include "SimonRules.h"
 
+namespace simon {
+
 bool FollowsInRun(CardFace upper, CardFace lower)
 {
     return lower.Suit == upper.Suit && lower.Rank + 1 == upper.Rank;
@@ -37,3 +39,5 @@ bool EndsWithCompleteSuit(std::span<const CardFace> column)
     // Thirteen cards each one rank below the one before, all within 1..13, can only be King..Ace.
     return column.size() >= SuitSize && IsValidRun(column.last(SuitSize));
 }
+
+}  // namespace simon

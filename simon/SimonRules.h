@@ -1,9 +1,13 @@
 #pragma once
+#include "CardConstants.h"
+
+#include <algorithm>
 #include <cstdint>
 #include <span>
 
 // The Simple Simon rules that need no sprite: the run rule, which column takes
 // a run, which column a pixel position names, and the table's geometry.
+namespace simon {
 
 constexpr int ColumnCount = 10;
 constexpr int MaxDepth = 52;        // a column can never hold more than the whole deck
@@ -11,9 +15,13 @@ constexpr int SuitSize = 13;        // a complete suit, King down to Ace
 constexpr int SuitCount = 4;
 constexpr int SlotCount = 52;
 
-// The size of a card sprite; the window checks that it matches the sprite's own.
-constexpr int SpriteWidth = 72;
-constexpr int SpriteHeight = 96;
+// The window as designed: a client area of 872 x 677, the table filling it
+// above a 41-pixel bar of buttons. The idle animation draws its points over
+// the whole client area, the bar included; a suit falls to the table's bottom.
+constexpr int DesignClientWidth = 872;
+constexpr int DesignClientHeight = 677;
+constexpr int PanelHeight = 41;
+constexpr int TableHeightOf(int clientHeight) { return std::max(clientHeight - PanelHeight, 0); }
 
 // Columns stand 80 pixels apart with their cards centred in the strip, which
 // leaves 8 pixels between neighbouring cards; each card shows the top 30
@@ -31,9 +39,9 @@ constexpr int DragReach = 1 << 20;
 // spans x = 80c - 40 .. 80c + 31, all of which gives c.
 constexpr int BaseGrip = 42;
 
-// Colours in the 0x00BBGGRR form: the table and the empty-column bases.
-constexpr std::uint32_t TableColor = 0x808000;  // teal, RGB(0, 128, 128)
-constexpr std::uint32_t BaseColor = 0xFFFF00;   // aqua, RGB(0, 255, 255)
+// The table and the empty-column bases; a table press finds a base by its colour.
+constexpr TColor TableColor = clTeal;
+constexpr TColor BaseColor = clAqua;
 
 struct CardFace {
     std::uint8_t Suit = 0;  // 0 clubs, 1 diamonds, 2 hearts, 3 spades
@@ -67,3 +75,5 @@ int ColumnAtBaseX(int x);
 
 // Whether the column's cards (depth 1 first) end with King down to Ace of one suit.
 bool EndsWithCompleteSuit(std::span<const CardFace> column);
+
+}  // namespace simon

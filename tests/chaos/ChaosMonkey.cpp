@@ -1,7 +1,7 @@
 #include "ChaosMonkey.h"
 
+#include "LegalMoves.h"
 #include "MessageBox.h"
-#include "Play.h"
 #include "PyramidCheck.h"
 #include "Random.h"
 #include "TableauCheck.h"
@@ -21,8 +21,8 @@ constexpr int MaxEventsInBox = 6;
 constexpr int FallInputOneIn = 8;     // a fall's passes that get an event
 constexpr int MaxEventsInFall = 40;   // per fall: a fall at 3000 pixels has some 30,000 passes
 constexpr int MaxClockStepMs = 1500;
-const QSize PyramidSize(840, 727);
-const QSize SimonSize(872, 677);
+const QSize PyramidSize(pyramid::TableWidth, pyramid::TableHeight + pyramid::PanelHeight);
+const QSize SimonSize(simon::DesignClientWidth, simon::DesignClientHeight);
 
 QRect GeometryIn(QWidget* child, QWidget* window)
 {
@@ -115,26 +115,28 @@ void ChaosMonkey::PointerEvent(TForm& window)
 // King, or a card that has a partner; pressed at its middle with any button.
 void ChaosMonkey::PressAPyramidPartner()
 {
-    if (!pyramid_.Deck() || ClickState == ClickNoGame)
+    namespace fixture = pyramid::fixture;
+    const pyramid::PyramidGame& game = pyramid_.Game();
+    if (!pyramid_.Deck() || game.ClickState == pyramid::ClickNoGame)
         return;
-    std::uint8_t freeSlots[CardCount];
-    const int n = FreeSlots(freeSlots);
+    std::uint8_t freeSlots[pyramid::CardCount];
+    const int n = pyramid::FreeSlots(game.Board, freeSlots);
     if (n == 0)
         return;
     const int start = Roll(n);
     for (int i = 0; i < n; ++i) {
         const std::uint8_t s = freeSlots[(start + i) % n];
         const int rank = fixture::Rank(s);
-        bool fits = ClickState == ClickWaitSecond ? rank == NeededRank : rank == fixture::KingRank;
+        bool fits = game.ClickState == pyramid::ClickWaitSecond ? rank == game.NeededRank : rank == fixture::KingRank;
         for (int j = 0; j < n && !fits; ++j)
             fits = rank + fixture::Rank(freeSlots[j]) == fixture::PairSum;
         if (fits || i == n - 1) {
             const QPoint centre = pyramid_.Deck()->Cards[s]->geometry().center();
             if (!Allowed(pyramid_, centre))
                 return; // the card lies beyond the window's edge or under its bar
-            const int before = CardsLeft;
+            const int before = game.CardsLeft;
             QTest::mouseClick(pyramid_.windowHandle(), AnyButton(), {}, centre);
-            counts.cardsTaken += std::max(before - CardsLeft, 0);
+            counts.cardsTaken += std::max(before - game.CardsLeft, 0);
             return;
         }
     }
@@ -144,38 +146,30 @@ void ChaosMonkey::PressAPyramidPartner()
 // card's visible part, released anywhere in the target's strip.
 bool ChaosMonkey::SimonLegalDrag()
 {
-    const SimonGame& g = simon_.Game();
+    const simon::SimonGame& g = simon_.Game();
     if (!simon_.Deck() || simon_.TimerStart->Enabled())
         return false;
-    auto face = [this](std::uint8_t s) { return CardFace{simon_.Deck()->Cards[s]->Suit, simon_.Deck()->Cards[s]->Rank}; };
-    std::vector<std::pair<int, int>> moves; // (column * 100 + depth of the run's first card, target)
-    for (int c = 1; c <= ColumnCount; ++c)
-        for (int d = g.ColumnLength[c]; d >= 1; --d) {
-            if (d < g.ColumnLength[c] && !FollowsInRun(face(g.Columns[c][d]), face(g.Columns[c][d + 1])))
-                break;
-            for (int t = 1; t <= ColumnCount; ++t) {
-                const int len = g.ColumnLength[t];
-                if (t != c && ColumnTakes(len, len ? face(g.Columns[t][len]).Rank : 0, face(g.Columns[c][d]).Rank))
-                    moves.push_back({c * 100 + d, t});
-            }
-        }
+    auto face = [this](std::uint8_t s) {
+        return simon::CardFace{simon_.Deck()->Cards[s]->Suit, simon_.Deck()->Cards[s]->Rank};
+    };
+    const std::vector<simon::LegalMove> moves = simon::LegalMoves(g, face);
     if (moves.empty())
         return false;
-    const auto [place, target] = moves[Roll(static_cast<int>(moves.size()))];
-    const int column = place / 100, depth = place % 100;
-    TCard* card = simon_.Deck()->Cards[g.Columns[column][depth]];
-    const QPoint grip(Roll(CardWidth), Roll(depth == g.ColumnLength[column] ? CardHeight : DepthStep));
+    const simon::LegalMove& m = moves[Roll(static_cast<int>(moves.size()))];
+    TCard* card = simon_.Deck()->Cards[m.Slot];
+    const QPoint grip(Roll(CardWidth), Roll(m.Depth == g.ColumnLength[m.From] ? CardHeight : simon::DepthStep));
     const QPoint from = card->pos() + grip;
-    const QPoint to = QPoint(ColumnLeft(target) - ColumnInset + Roll(ColumnPitch), DepthTop(3) + Roll(300)) + grip;
+    const QPoint to =
+        QPoint(simon::ColumnLeft(m.To) - simon::ColumnInset + Roll(simon::ColumnPitch), simon::DepthTop(3) + Roll(300)) + grip;
     if (!Allowed(simon_, from) || !Allowed(simon_, to))
         return false;
     QWindow* handle = simon_.windowHandle();
-    const TableauSnapshot before(g);
+    const simon::TableauSnapshot before(g);
     QTest::mousePress(handle, Qt::LeftButton, {}, from);
     QTest::mouseMove(handle, (from + to) / 2);
     QTest::mouseMove(handle, to);
     QTest::mouseRelease(handle, Qt::LeftButton, {}, to);
-    counts.simonMoves += !(TableauSnapshot(g) == before);
+    counts.simonMoves += !(simon::TableauSnapshot(g) == before);
     return true;
 }
 
@@ -238,7 +232,7 @@ void ChaosMonkey::CalmEvent()
     case 5:
     case 6:
         // Between games a player soon deals again.
-        if (!GameRunning && Roll(4) == 0)
+        if (!pyramid_.Game().GameRunning && Roll(4) == 0)
             QTest::mouseClick(pyramid_.ButtonBegin, Qt::LeftButton);
         else
             PressAPyramidPartner();
@@ -294,24 +288,26 @@ std::string ChaosMonkey::Check()
     if (pyramid_.isHidden() || simon_.isHidden())
         return "a window was closed";
     const TTrump* pyramidDeck = pyramid_.Deck();
-    std::string wrong = CheckPyramid(
-        pyramidDeck != nullptr, [&](std::uint8_t s) { return pyramidDeck->Cards[s]->Visible(); },
+    const pyramid::PyramidGame& game = pyramid_.Game();
+    std::string wrong = pyramid::CheckPyramid(
+        game, pyramidDeck != nullptr, [&](std::uint8_t s) { return pyramidDeck->Cards[s]->Visible(); },
         [&](std::uint8_t s) { return pyramidDeck->Cards[s]->Selected; });
     if (!wrong.empty())
         return "Pyramid: " + wrong;
-    if (GameRunning) {
+    if (game.GameRunning) {
         // The clock shows the time since the game started, as of the last tick.
         pyramid_.Timer->Tick();
-        if (pyramid_.PanelTime->text().toStdString() != ClockText(clockMs - StartMonotonicMs))
+        if (pyramid_.PanelTime->text().toStdString() != pyramid::ClockText(clockMs - game.StartMonotonicMs))
             return "Pyramid: the clock shows " + pyramid_.PanelTime->text().toStdString();
     }
-    const SimonGame& g = simon_.Game();
+    const simon::SimonGame& g = simon_.Game();
     const TTrump* simonDeck = simon_.Deck();
     if (g.Falling() || !simonDeck)
         return "";
-    wrong = CheckTableau(g, [&](std::uint8_t s) { return CardFace{simonDeck->Cards[s]->Suit, simonDeck->Cards[s]->Rank}; });
+    wrong = simon::CheckTableau(
+        g, [&](std::uint8_t s) { return simon::CardFace{simonDeck->Cards[s]->Suit, simonDeck->Cards[s]->Rank}; });
     if (wrong.empty())
-        wrong = CheckHighlight(g, [&](std::uint8_t s) { return simonDeck->Cards[s]->Selected; });
+        wrong = simon::CheckHighlight(g, [&](std::uint8_t s) { return simonDeck->Cards[s]->Selected; });
     return wrong.empty() ? "" : "Simon: " + wrong;
 }
 
@@ -327,11 +323,11 @@ void ChaosMonkey::DuringFall()
         return;
     ++fallEvents_;
     ++counts.eventsInFalls;
-    const TableauSnapshot before(simon_.Game());
+    const simon::TableauSnapshot before(simon_.Game());
     ++depth_;
     Event();
     --depth_;
-    if (!(TableauSnapshot(simon_.Game()) == before))
+    if (!(simon::TableauSnapshot(simon_.Game()) == before))
         Note("Simon: input during a fall changed the tableau");
     Note(Check());
 }

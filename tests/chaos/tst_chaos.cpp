@@ -1,6 +1,5 @@
 #include "ChaosMonkey.h"
 #include "Windows.h"
-#include "Play.h"
 #include "Random.h"
 #include "Timer.h"
 #include "WinningLine.h"
@@ -17,8 +16,6 @@
 
 namespace {
 
-constexpr int DesignSimonWidth = 872;
-constexpr int DesignSimonHeight = 677;
 constexpr int EventsPerSeed = 3000;
 constexpr int EventsWithRealTicks = 300;
 constexpr int TickWaitMs = 10000; // generous: the sanitizer build is slow
@@ -56,12 +53,13 @@ class TestChaos : public QObject {
     TFormSimon* simon = nullptr;
 
     // A left drag of the run at (column, depth) onto another column, as in play.
-    void SimonDrag(const ScriptedMove& m)
+    void SimonDrag(const simon::ScriptedMove& m)
     {
         TCard* card = simon->Deck()->Cards[simon->Game().Columns[m.From][m.Depth]];
         const QPoint grip(20, 10);
         const QPoint from = card->pos() + grip;
-        const QPoint to = QPoint(ColumnLeft(m.To), DepthTop(simon->Game().ColumnLength[m.To] + 1)) + grip;
+        const QPoint to =
+            QPoint(simon::ColumnLeft(m.To), simon::DepthTop(simon->Game().ColumnLength[m.To] + 1)) + grip;
         QWindow* window = simon->windowHandle();
         QTest::mousePress(window, Qt::LeftButton, {}, from);
         QTest::mouseMove(window, to);
@@ -74,8 +72,8 @@ class TestChaos : public QObject {
     {
         simon->showNormal();
         QTRY_VERIFY(!(simon->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)));
-        simon->resize(DesignSimonWidth, DesignSimonHeight);
-        QTRY_COMPARE(simon->size(), QSize(DesignSimonWidth, DesignSimonHeight));
+        simon->resize(simon::DesignClientWidth, simon::DesignClientHeight);
+        QTRY_COMPARE(simon->size(), QSize(simon::DesignClientWidth, simon::DesignClientHeight));
     }
 
 private slots:
@@ -106,7 +104,7 @@ private slots:
         monkey.LoseReleases = false; // a lost release would leave the next drag to the pointer's grab
         QTest::mouseClick(simon->ButtonStart, Qt::LeftButton);
         int move = 0;
-        for (const ScriptedMove& m : WinningLine) {
+        for (const simon::ScriptedMove& m : simon::WinningLine) {
             for (int i = 0; i < 3; ++i)
                 monkey.CalmEvent();
             QVERIFY2(monkey.Check().empty(), monkey.Check().c_str());
@@ -114,7 +112,7 @@ private slots:
             if (QTest::currentTestFailed())
                 return;
             QVERIFY(simon->Game().ColumnLength[m.From] >= m.Depth);
-            monkey.AnswerAtOnce = ++move == int(std::size(WinningLine)); // the win's box holds no new deal
+            monkey.AnswerAtOnce = ++move == int(std::size(simon::WinningLine)); // the win's box holds no new deal
             SimonDrag(m);
             QCOMPARE(int(simon->Game().ColumnLength[m.From]), m.Depth - 1);
             QVERIFY2(monkey.Check().empty(), monkey.Check().c_str());
@@ -180,11 +178,13 @@ private slots:
             return;
         QTest::mouseClick(simon->ButtonGiveUp, Qt::LeftButton);
         QVERIFY(simon->TimerStart->Enabled());
+        // The game starts on the monkey's clock stopped at the real time, so
+        // that the real clock carries it on from there.
+        monkey.clockMs = ownClock();
         QTest::mouseClick(pyramid->ButtonBegin, Qt::LeftButton);
-        QVERIFY(GameRunning);
+        QVERIFY(pyramid->Game().GameRunning);
         QCOMPARE(monkey.Check(), std::string());
         pyramid->SteadyNowMs = ownClock;
-        StartMonotonicMs = ownClock();
 
         TickCounter pyramidTicks(pyramid->Timer), simonTicks(simon->TimerStart);
         const std::uint32_t seedBefore = RandSeed;
@@ -198,7 +198,7 @@ private slots:
         QVERIFY(RandSeed != seedBefore); // the Simon idle animation drew its faces
         for (TCard* card : simon->Deck()->Cards)
             QVERIFY(!card->Visible());
-        QVERIFY(GameRunning);
+        QVERIFY(pyramid->Game().GameRunning);
     }
 };
 

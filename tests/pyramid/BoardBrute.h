@@ -1,9 +1,10 @@
 #pragma once
 // Brute-force readings of the Pyramid board, written from the cover relation
 // itself so that they share no code with the rules they check: the playing
-// cells, which cells lie on a card, "free" and "a removal is left". Plain C++
-// (no Qt), for the rule tests, the chaos test and the fuzz target alike; the
-// ones a checker calls after every event allocate nothing.
+// cells, which cells lie on a card, "free" and "a removal is left", each on
+// the board it is given. Plain C++ (no Qt), for the rule tests, the chaos test
+// and the fuzz target alike; the ones a checker calls after every event
+// allocate nothing.
 #include "Board.h"
 
 #include <algorithm>
@@ -11,7 +12,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace fixture {
+namespace pyramid::fixture {
 
 constexpr int KingRank = 13; // a King is removed alone
 constexpr int PairSum = 13;  // two cards whose ranks add up to this go together
@@ -67,54 +68,54 @@ inline bool Covers(Cell upper, Cell lower)
     return std::find(over.begin(), over.end(), upper) != over.end();
 }
 
-inline std::uint8_t At(Cell cell)
+inline std::uint8_t At(const BoardTable& board, Cell cell)
 {
-    return Board[cell.Row][cell.Col];
+    return board[cell.Row][cell.Col];
 }
 
 // A card is free when every cell lying on it is empty.
-inline bool BruteFree(Cell cell)
+inline bool BruteFree(const BoardTable& board, Cell cell)
 {
-    if (At(cell) == EMPTY)
+    if (At(board, cell) == EMPTY)
         return false;
     for (Cell over : CoveringCells(cell))
-        if (At(over) != EMPTY)
+        if (At(board, over) != EMPTY)
             return false;
     return true;
 }
 
-inline std::vector<Cell> BruteFreeCells()
+inline std::vector<Cell> BruteFreeCells(const BoardTable& board)
 {
     std::vector<Cell> cells;
     for (Cell cell : PlayingCells())
-        if (BruteFree(cell))
+        if (BruteFree(board, cell))
             cells.push_back(cell);
     return cells;
 }
 
 // The free cards, in cell order, into free; returns how many. (No parameter
 // is called "slots": Qt makes that word a macro.)
-inline int FreeSlots(std::uint8_t (&free)[CardCount])
+inline int FreeSlots(const BoardTable& board, std::uint8_t (&free)[CardCount])
 {
     int n = 0;
     for (Cell cell : PlayingCells())
-        if (BruteFree(cell))
-            free[n++] = At(cell);
+        if (BruteFree(board, cell))
+            free[n++] = At(board, cell);
     return n;
 }
 
-inline int CardsOnBoard()
+inline int CardsOnBoard(const BoardTable& board)
 {
     int n = 0;
     for (Cell cell : PlayingCells())
-        n += At(cell) != EMPTY;
+        n += At(board, cell) != EMPTY;
     return n;
 }
 
-inline bool AnyRemovalLeft()
+inline bool AnyRemovalLeft(const BoardTable& board)
 {
     std::uint8_t free[CardCount];
-    const int n = FreeSlots(free);
+    const int n = FreeSlots(board, free);
     for (int i = 0; i < n; ++i) {
         if (Rank(free[i]) == KingRank)
             return true;
@@ -125,4 +126,4 @@ inline bool AnyRemovalLeft()
     return false;
 }
 
-} // namespace fixture
+} // namespace pyramid::fixture

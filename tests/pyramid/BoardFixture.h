@@ -2,9 +2,8 @@
 // Helpers shared by the Pyramid rule tests: hand-made boards, and (from
 // BoardBrute.h) brute-force versions of "free" and "a removal is left" written
 // from the cover relation itself, so they share no code with the rules they check.
-#include "Board.h"
 #include "BoardBrute.h"
-#include "Play.h"
+#include "PyramidGame.h"
 
 #include <QString>
 #include <QStringList>
@@ -15,16 +14,16 @@
 #include <utility>
 #include <vector>
 
-namespace fixture {
+namespace pyramid::fixture {
 
 inline bool CellLess(Cell a, Cell b)
 {
     return std::pair(a.Row, a.Col) < std::pair(b.Row, b.Col);
 }
 
-inline std::vector<Cell> FreeListCells()
+inline std::vector<Cell> FreeListCells(const PyramidGame& game)
 {
-    return std::vector<Cell>(FreeList + 1, FreeList + 1 + FreeCount);
+    return std::vector<Cell>(game.FreeList + 1, game.FreeList + 1 + game.FreeCount);
 }
 
 inline QString CellText(Cell cell)
@@ -42,27 +41,28 @@ inline QStringList CellsText(const std::vector<Cell>& cells)
 
 // A deal laid out by hand: the given cards on the given cells, every other
 // slot in increasing order on the remaining playing cells, row by row. It goes
-// into BoardBackup and CardPlace as MakeDeal would leave them, and Board.
-inline void LoadHandDeal(const std::vector<std::pair<Cell, int>>& fixedCards)
+// into the game's BoardBackup and CardPlace as MakeDeal would leave them, and Board.
+inline void LoadHandDeal(PyramidGame& game, const std::vector<std::pair<Cell, int>>& fixedCards)
 {
-    std::memset(BoardBackup, EMPTY, sizeof(BoardBackup));
+    BoardTable& backup = game.BoardBackup;
+    std::memset(backup, EMPTY, sizeof(backup));
     std::vector<bool> used(52, false);
     for (const auto& [cell, slot] : fixedCards) {
-        BoardBackup[cell.Row][cell.Col] = static_cast<std::uint8_t>(slot);
+        backup[cell.Row][cell.Col] = static_cast<std::uint8_t>(slot);
         used[slot] = true;
     }
     int next = 0;
     for (Cell cell : PlayingCells()) {
-        if (BoardBackup[cell.Row][cell.Col] != EMPTY)
+        if (backup[cell.Row][cell.Col] != EMPTY)
             continue;
         while (used[next])
             ++next;
-        BoardBackup[cell.Row][cell.Col] = static_cast<std::uint8_t>(next);
+        backup[cell.Row][cell.Col] = static_cast<std::uint8_t>(next);
         used[next] = true;
     }
     for (Cell cell : PlayingCells())
-        CardPlace[BoardBackup[cell.Row][cell.Col]] = cell;
-    std::memcpy(Board, BoardBackup, sizeof(Board));
+        game.CardPlace[backup[cell.Row][cell.Col]] = cell;
+    std::memcpy(game.Board, backup, sizeof(game.Board));
 }
 
 // A small deal for play tests. Free at the start: the front row and the
@@ -81,10 +81,6 @@ inline const std::vector<std::pair<Cell, int>> Cards = {
 };
 } // namespace hand
 
-} // namespace fixture
-
-namespace fixture {
-
 // "7,1 7,2" -> the cells (7,1) and (7,2); used by the case tables.
 inline std::vector<Cell> ParseCells(const QString& text)
 {
@@ -96,4 +92,4 @@ inline std::vector<Cell> ParseCells(const QString& text)
     return cells;
 }
 
-} // namespace fixture
+} // namespace pyramid::fixture

@@ -1,4 +1,5 @@
 #pragma once
+#include "Board.h"
 #include "PyramidView.h"
 
 #include <QString>
@@ -9,7 +10,9 @@
 #include <string>
 #include <vector>
 
-// A fake window for the rules. It always keeps what the window would show
+namespace pyramid {
+
+// A fake window for the game. It always keeps what the window would show
 // (positions, stacking, visibility, highlight) and, when Logging is on, the
 // exact sequence of calls, so a test can check the order of effects. Ranks
 // follow the never-shuffled deck: slot s is rank s % 13 + 1.
@@ -30,11 +33,12 @@ public:
     int Raises = 0;
     double NowValue = 45000.25;
     std::int64_t MonotonicValue = 123456789;
-    // Set by the test to the rules' GameRunning, read when a message is shown.
+    // Set by the test to the game's GameRunning, read when a message is shown.
     const bool* GameRunningFlag = nullptr;
     // Runs while the box is open, as input and ticks would.
     std::function<void()> DuringMessage;
 
+    void CreateDeck() override { Record(QStringLiteral("deck")); }
     void MoveCard(std::uint8_t slot, int left, int top) override
     {
         Left[slot] = left;
@@ -57,6 +61,11 @@ public:
         Visible[slot] = false;
         Record(QStringLiteral("hide %1").arg(slot));
     }
+    void HideAllCards() override
+    {
+        Visible.fill(false);
+        Record(QStringLiteral("hide all"));
+    }
     void SelectCard(std::uint8_t slot) override
     {
         Selected[slot] = true;
@@ -69,6 +78,12 @@ public:
     }
     std::uint8_t CardRank(std::uint8_t slot) override { return static_cast<std::uint8_t>(slot % 13 + 1); }
     void FillTableTeal() override { Record(QStringLiteral("teal")); }
+    void StampFace(std::uint8_t slot, int centreX, int centreY) override
+    {
+        Record(QStringLiteral("stamp %1 %2 %3").arg(slot).arg(centreX).arg(centreY));
+    }
+    int ClientAreaWidth() override { return TableWidth; }
+    int ClientAreaHeight() override { return TableHeight + PanelHeight; }
     double Now() override
     {
         Record(QStringLiteral("now"));
@@ -78,6 +93,10 @@ public:
     {
         Record(QStringLiteral("monotonic"));
         return MonotonicValue;
+    }
+    void ShowClockText(const std::string& text) override
+    {
+        Record(QStringLiteral("clock ") + QString::fromStdString(text));
     }
     void ShowMessage(const std::string& text) override
     {
@@ -102,3 +121,5 @@ private:
             Log << entry;
     }
 };
+
+} // namespace pyramid

@@ -1,10 +1,13 @@
-#include "Board.h"
 #include "BoardFixture.h"
+#include "PyramidGame.h"
 #include "RecordingView.h"
 
 #include <QtTest>
 
-using namespace fixture;
+#include <optional>
+
+using namespace pyramid;
+using namespace pyramid::fixture;
 
 class TestBoard : public QObject {
     Q_OBJECT
@@ -13,9 +16,8 @@ private slots:
     void init()
     {
         view = RecordingView{};
-        SetPyramidView(&view);
+        game.emplace(view);
     }
-    void cleanup() { SetPyramidView(nullptr); }
 
     void screenPosition_data()
     {
@@ -62,16 +64,16 @@ private slots:
 
     void placeCardPutsTheCardAndItsSpriteOnTheCell()
     {
-        LoadHandDeal({});
-        Board[7][7] = EMPTY;
+        LoadHandDeal(*game, {});
+        game->Board[7][7] = EMPTY;
         view.Logging = true;
-        PlaceCard(7, 7, 51);
-        QCOMPARE(Board[7][7], std::uint8_t(51));
-        QVERIFY(CardPlace[51] == C(7, 7));
+        game->PlaceCard(7, 7, 51);
+        QCOMPARE(game->Board[7][7], std::uint8_t(51));
+        QVERIFY(game->CardPlace[51] == C(7, 7));
         QCOMPARE(view.Log, QStringList({"move 51 608 312", "front 51"}));
         view.Log.clear();
-        PlaceCard(10, 1, 0);
-        QVERIFY(CardPlace[0] == C(10, 1));
+        game->PlaceCard(10, 1, 0);
+        QVERIFY(game->CardPlace[0] == C(10, 1));
         QCOMPARE(view.Log, QStringList({"move 0 114 552", "front 0"}));
     }
 
@@ -103,19 +105,19 @@ private slots:
         QFETCH(QString, emptied);
         QFETCH(QString, card);
         QFETCH(bool, free);
-        LoadHandDeal({});
+        LoadHandDeal(*game, {});
         const Cell asked = ParseCells(card).front();
-        const std::uint8_t slot = At(asked);
+        const std::uint8_t slot = At(game->Board, asked);
         for (Cell cell : ParseCells(emptied))
-            Board[cell.Row][cell.Col] = EMPTY;
-        QCOMPARE(IsFree(slot), free);
+            game->Board[cell.Row][cell.Col] = EMPTY;
+        QCOMPARE(game->IsFree(slot), free);
     }
 
     void boardRowsTextShowsRowsOfSlots()
     {
-        LoadHandDeal({{C(1, 1), 26}, {C(10, 8), 5}});
-        Board[7][3] = EMPTY;
-        const QStringList lines = QString::fromStdString(BoardRowsText(Board)).split('\n');
+        LoadHandDeal(*game, {{C(1, 1), 26}, {C(10, 8), 5}});
+        game->Board[7][3] = EMPTY;
+        const QStringList lines = QString::fromStdString(BoardRowsText(game->Board)).split('\n');
         QCOMPARE(lines.size(), 11); // ten rows, each ending in a newline
         QCOMPARE(lines.at(0), QString("26"));
         QCOMPARE(lines.at(6).split(' ').size(), 7);
@@ -127,6 +129,7 @@ private slots:
 
 private:
     RecordingView view;
+    std::optional<PyramidGame> game;
 };
 
 QTEST_APPLESS_MAIN(TestBoard)

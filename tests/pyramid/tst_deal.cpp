@@ -1,25 +1,28 @@
 #include "BoardFixture.h"
-#include "Deal.h"
+#include "PyramidGame.h"
 #include "Random.h"
 #include "RecordingView.h"
 
 #include <QtTest>
 
-using namespace fixture;
+#include <optional>
+
+using namespace pyramid;
+using namespace pyramid::fixture;
 
 namespace {
 
-QStringList StepsText(int count)
+QStringList StepsText(const PyramidGame& game, int count)
 {
     QStringList list;
     for (int i = 0; i < count; ++i)
-        list << QStringLiteral("(%1,%2)").arg(Steps[i].Card1).arg(Steps[i].Card2);
+        list << QStringLiteral("(%1,%2)").arg(game.Steps[i].Card1).arg(game.Steps[i].Card2);
     return list;
 }
 
-QStringList OpenListText(int list)
+QStringList OpenListText(const PyramidGame& game, int list)
 {
-    return CellsText(std::vector<Cell>(OpenList[list] + 1, OpenList[list] + 1 + OpenCount[list]));
+    return CellsText(std::vector<Cell>(game.OpenList[list] + 1, game.OpenList[list] + 1 + game.OpenCount[list]));
 }
 
 // Cell of a placement as the sprite's position tells it.
@@ -45,17 +48,15 @@ private slots:
     void init()
     {
         view = RecordingView{};
-        SetPyramidView(&view);
+        game.emplace(view);
         RandSeed = 0;
-        DealDraws = 0;
     }
-    void cleanup() { SetPyramidView(nullptr); }
 
     void stepsFromStateZero()
     {
-        BuildSteps();
-        QCOMPARE(StepsText(7), QStringList({"(31,45)", "(18,19)", "(26,50)", "(15,9)", "(5,6)", "(42,8)", "(38,255)"}));
-        QCOMPARE(DealDraws, 52u);
+        game->BuildSteps();
+        QCOMPARE(StepsText(*game, 7), QStringList({"(31,45)", "(18,19)", "(26,50)", "(15,9)", "(5,6)", "(42,8)", "(38,255)"}));
+        QCOMPARE(game->DealDraws, 52u);
     }
 
     // Every deal's steps are 24 pairs adding to 13, low card first, and the
@@ -64,10 +65,10 @@ private slots:
     {
         for (std::uint32_t state : {0u, 1u, 77u, 0xDEADBEEFu, 0xFFFFFFFFu}) {
             RandSeed = state;
-            BuildSteps();
+            game->BuildSteps();
             std::vector<int> seen(52, 0);
             int kings = 0;
-            for (const DealStep& step : Steps) {
+            for (const DealStep& step : game->Steps) {
                 ++seen[step.Card1];
                 if (step.Card2 == EMPTY) {
                     QCOMPARE(Rank(step.Card1), 13);
@@ -85,21 +86,21 @@ private slots:
 
     void openListsAfterTheFirstStep()
     {
-        BuildSteps();
-        SeedOpenLists();
-        ClearBoard();
-        QVERIFY(PlaceStep(0));
-        QCOMPARE(OpenListText(PyramidList), QStringList({"(1,1)"}));
-        QCOMPARE(OpenListText(StockList),
+        game->BuildSteps();
+        game->SeedOpenLists();
+        game->ClearBoard();
+        QVERIFY(game->PlaceStep(0));
+        QCOMPARE(OpenListText(*game, PyramidList), QStringList({"(1,1)"}));
+        QCOMPARE(OpenListText(*game, StockList),
                  QStringList({"(8,1)", "(8,2)", "(8,3)", "(8,4)", "(8,7)", "(8,6)", "(9,8)", "(9,5)"}));
     }
 
     void dealFromStateZero()
     {
         view.Logging = true;
-        MakeDeal();
-        QCOMPARE(DealAttempts, 1u);
-        QCOMPARE(DealDraws, 149u);
+        game->MakeDeal();
+        QCOMPARE(game->DealAttempts, 1u);
+        QCOMPARE(game->DealDraws, 149u);
 
         QStringList placements;
         for (int i = 0; i + 1 < view.Log.size() && placements.size() < 6; i += 2) {
@@ -110,10 +111,10 @@ private slots:
         }
         QCOMPARE(placements, QStringList({"45 on (8,8)", "31 on (8,5)", "19 on (8,3)", "18 on (8,2)",
                                           "50 on (8,4)", "26 on (1,1)"}));
-        QCOMPARE(Board[1][1], std::uint8_t(26));
+        QCOMPARE(game->Board[1][1], std::uint8_t(26));
         QList<int> frontRow;
         for (int col = 1; col <= 8; ++col)
-            frontRow << Board[10][col];
+            frontRow << game->Board[10][col];
         QCOMPARE(frontRow, QList<int>({28, 46, 42, 13, 25, 3, 40, 20}));
     }
 
@@ -136,8 +137,8 @@ private slots:
         QFETCH(int, left);
         QFETCH(int, top);
         RandSeed = 12345;
-        MakeDeal();
-        const std::uint8_t slot = Board[row][col];
+        game->MakeDeal();
+        const std::uint8_t slot = game->Board[row][col];
         QCOMPARE(view.Left[slot], left);
         QCOMPARE(view.Top[slot], top);
     }
@@ -148,8 +149,8 @@ private slots:
     {
         view.Logging = true;
         RandSeed = FailingState; // the dropped attempt raised sprites too
-        MakeDeal();
-        QCOMPARE(DealAttempts, 2u);
+        game->MakeDeal();
+        QCOMPARE(game->DealAttempts, 2u);
         QStringList lastAttempt = view.Log.mid(view.Log.size() - 104);
         QList<int> placingOrder;
         for (int i = 0; i < lastAttempt.size(); i += 2)
@@ -161,56 +162,60 @@ private slots:
         QCOMPARE(byStack, placingOrder);
         for (Cell lower : PlayingCells())
             for (Cell upper : CoveringCells(lower))
-                QVERIFY(view.Stack[At(upper)] > view.Stack[At(lower)]);
+                QVERIFY(view.Stack[At(game->Board, upper)] > view.Stack[At(game->Board, lower)]);
     }
 
+    // The draws worked out by hand from the generator's definition: from state
+    // 0 it goes 1, 134775814, 3698175007, 870078620 (times 134775813, plus 1,
+    // mod 2^32), and Random(n) is the high 32 bits of the new state times n.
+    // So from state 1 the next Random(2) gives 0; from 134775814 the next
+    // Random(2) gives 1 and Random(8) 6 (as Random(52) gives 44 there, the
+    // generator's third draw from 0); from 3698175007 Random(3) gives 0.
     void pickCell_data()
     {
+        QTest::addColumn<uint>("state");
         QTest::addColumn<QString>("pyramid");
         QTest::addColumn<QString>("stock");
-        QTest::addColumn<bool>("found");
-        QTest::addColumn<int>("draws");
-        QTest::newRow("both lists empty: no draw") << "" << "" << false << 0;
-        QTest::newRow("only the pyramid list") << "2,1 2,2" << "" << true << 1;
-        QTest::newRow("only the stock list") << "" << "8,1 9,2 8,3" << true << 1;
-        QTest::newRow("a single cell is still drawn for") << "" << "9,4" << true << 1;
-        QTest::newRow("both lists: the list is drawn first") << "3,1 3,3" << "8,1 8,2 8,3" << true << 2;
+        QTest::addColumn<QString>("picked"); // empty: nothing found
+        QTest::addColumn<QString>("pyramidAfter");
+        QTest::addColumn<QString>("stockAfter");
+        QTest::addColumn<uint>("stateAfter");
+        QTest::newRow("both lists empty: no draw")
+            << 134775814u << "" << "" << "" << "" << "" << 134775814u;
+        QTest::newRow("only the pyramid list: Random(2) gives its second cell")
+            << 134775814u << "2,1 2,2" << "" << "(2,2)" << "(2,1)" << "" << 3698175007u;
+        QTest::newRow("only the stock list: Random(8) gives its seventh cell")
+            << 134775814u << "" << "8,1 8,2 8,3 8,4 8,5 8,6 8,7 9,8" << "(8,7)" << ""
+            << "(8,1) (8,2) (8,3) (8,4) (8,5) (8,6) (9,8)" << 3698175007u;
+        QTest::newRow("a single cell is still drawn for")
+            << 134775814u << "" << "9,4" << "(9,4)" << "" << "" << 3698175007u;
+        QTest::newRow("both lists: the stock drawn, then its first cell, filled by its last")
+            << 134775814u << "3,1 3,3" << "8,1 8,2 8,3" << "(8,1)" << "(3,1) (3,3)" << "(8,3) (8,2)" << 870078620u;
+        QTest::newRow("both lists: the pyramid drawn, then its second cell")
+            << 1u << "3,1 3,2" << "8,5" << "(3,2)" << "(3,1)" << "(8,5)" << 3698175007u;
     }
     void pickCell()
     {
+        QFETCH(uint, state);
         QFETCH(QString, pyramid);
         QFETCH(QString, stock);
-        QFETCH(bool, found);
-        QFETCH(int, draws);
-        std::vector<Cell> lists[3] = {{}, ParseCells(pyramid), ParseCells(stock)};
+        QFETCH(QString, picked);
+        QFETCH(QString, pyramidAfter);
+        QFETCH(QString, stockAfter);
+        QFETCH(uint, stateAfter);
+        const std::vector<Cell> lists[3] = {{}, ParseCells(pyramid), ParseCells(stock)};
         for (int list : {PyramidList, StockList}) {
-            OpenCount[list] = static_cast<std::uint8_t>(lists[list].size());
-            std::copy(lists[list].begin(), lists[list].end(), OpenList[list] + 1);
+            game->OpenCount[list] = static_cast<std::uint8_t>(lists[list].size());
+            std::copy(lists[list].begin(), lists[list].end(), game->OpenList[list] + 1);
         }
-        // The pick the generator's next draws call for, worked out beside it.
-        const std::uint32_t state = 0x1234567u;
-        RandSeed = state;
-        int list = lists[PyramidList].empty() ? StockList : PyramidList;
-        if (!lists[PyramidList].empty() && !lists[StockList].empty())
-            list = Random(2) == 0 ? PyramidList : StockList;
-        std::vector<Cell> expected = lists[list];
-        const std::uint32_t j = found ? Random(static_cast<std::uint32_t>(expected.size())) : 0;
-        std::uint32_t expectedState = state;
-        for (int i = 0; i < draws; ++i)
-            expectedState = expectedState * 134775813u + 1u;
-        QCOMPARE(RandSeed, expectedState);
-
         RandSeed = state;
         Cell cell;
-        QCOMPARE(PickCell(cell), found);
-        QCOMPARE(RandSeed, expectedState);
-        if (!found)
-            return;
-        QCOMPARE(CellText(cell), CellText(expected[j]));
-        expected[j] = expected.back(); // the last entry fills the hole
-        expected.pop_back();
-        QCOMPARE(OpenListText(list), CellsText(expected));
-        QCOMPARE(OpenListText(list == PyramidList ? StockList : PyramidList), CellsText(lists[3 - list]));
+        QCOMPARE(game->PickCell(cell), !picked.isEmpty());
+        QCOMPARE(RandSeed, std::uint32_t(stateAfter));
+        if (!picked.isEmpty())
+            QCOMPARE(CellText(cell), picked);
+        QCOMPARE(OpenListText(*game, PyramidList).join(' '), pyramidAfter);
+        QCOMPARE(OpenListText(*game, StockList).join(' '), stockAfter);
     }
 
     void openCells_data()
@@ -234,17 +239,17 @@ private slots:
         QFETCH(QString, filled);
         QFETCH(QString, placed);
         QFETCH(QString, opened);
-        ClearBoard();
-        OpenCount[PyramidList] = 0;
-        OpenCount[StockList] = 0;
+        game->ClearBoard();
+        game->OpenCount[PyramidList] = 0;
+        game->OpenCount[StockList] = 0;
         for (Cell cell : ParseCells(filled))
-            Board[cell.Row][cell.Col] = 40;
+            game->Board[cell.Row][cell.Col] = 40;
         const Cell cell = ParseCells(placed).front();
-        PlaceCard(cell.Row, cell.Col, 7);
-        OpenCells(cell.Row, cell.Col);
+        game->PlaceCard(cell.Row, cell.Col, 7);
+        game->OpenCells(cell.Row, cell.Col);
         const int list = cell.Row <= 7 ? PyramidList : StockList;
-        QCOMPARE(OpenListText(list).join(' '), opened);
-        QCOMPARE(OpenCount[3 - list], std::uint8_t(0));
+        QCOMPARE(OpenListText(*game, list).join(' '), opened);
+        QCOMPARE(game->OpenCount[3 - list], std::uint8_t(0));
     }
 
     // A dropped attempt leaves nothing behind: the next attempt draws fresh
@@ -252,42 +257,43 @@ private slots:
     void failedAttemptIsRetriedWithFreshSteps()
     {
         RandSeed = FailingState;
-        DealDraws = 0;
+        game->DealDraws = 0;
         int failedAt = -1;
-        BuildSteps();
-        SeedOpenLists();
-        ClearBoard();
+        game->BuildSteps();
+        game->SeedOpenLists();
+        game->ClearBoard();
         for (int i = 0; i < StepCount && failedAt < 0; ++i) {
-            if (!PlaceStep(i))
+            if (!game->PlaceStep(i))
                 failedAt = i;
         }
         QVERIFY2(failedAt >= 0, "the first attempt from this state should fail");
         // Only the second cell of a pair can be missing.
-        QVERIFY(Steps[failedAt].Card2 != EMPTY);
-        QCOMPARE(OpenCount[PyramidList] + OpenCount[StockList], 0);
-        const std::uint32_t failedDraws = DealDraws;
+        QVERIFY(game->Steps[failedAt].Card2 != EMPTY);
+        QCOMPARE(game->OpenCount[PyramidList] + game->OpenCount[StockList], 0);
+        const std::uint32_t failedDraws = game->DealDraws;
         QVERIFY(failedDraws > 52 && failedDraws < 156);
         const std::uint32_t stateAfterFailure = RandSeed;
 
         RandSeed = stateAfterFailure;
-        DealDraws = 0;
-        QVERIFY(RunDealAttempt());
-        const std::uint32_t secondDraws = DealDraws;
+        game->DealDraws = 0;
+        QVERIFY(game->RunDealAttempt());
+        const std::uint32_t secondDraws = game->DealDraws;
         DealStep secondSteps[StepCount];
-        std::copy(std::begin(Steps), std::end(Steps), secondSteps);
-        const std::string secondBoard = BoardRowsText(Board);
+        std::copy(std::begin(game->Steps), std::end(game->Steps), secondSteps);
+        const std::string secondBoard = BoardRowsText(game->Board);
 
         RandSeed = FailingState;
-        MakeDeal();
-        QCOMPARE(DealAttempts, 2u);
-        QCOMPARE(DealDraws, failedDraws + secondDraws);
-        QVERIFY(std::equal(std::begin(Steps), std::end(Steps), secondSteps));
-        QCOMPARE(QString::fromStdString(BoardRowsText(Board)), QString::fromStdString(secondBoard));
-        QCOMPARE(QString::fromStdString(BoardRowsText(BoardBackup)), QString::fromStdString(secondBoard));
+        game->MakeDeal();
+        QCOMPARE(game->DealAttempts, 2u);
+        QCOMPARE(game->DealDraws, failedDraws + secondDraws);
+        QVERIFY(std::equal(std::begin(game->Steps), std::end(game->Steps), secondSteps));
+        QCOMPARE(QString::fromStdString(BoardRowsText(game->Board)), QString::fromStdString(secondBoard));
+        QCOMPARE(QString::fromStdString(BoardRowsText(game->BoardBackup)), QString::fromStdString(secondBoard));
     }
 
 private:
     RecordingView view;
+    std::optional<PyramidGame> game;
 };
 
 QTEST_APPLESS_MAIN(TestDeal)

@@ -1,8 +1,7 @@
 // Every deal, from a wide spread of generator states, is well formed and is
 // won by removing its steps in reverse order through the real play code.
 #include "BoardFixture.h"
-#include "Deal.h"
-#include "Play.h"
+#include "PyramidGame.h"
 #include "Random.h"
 #include "RecordingView.h"
 
@@ -10,7 +9,8 @@
 
 #include <string>
 
-using namespace fixture;
+using namespace pyramid;
+using namespace pyramid::fixture;
 
 namespace {
 
@@ -18,79 +18,79 @@ constexpr int StateCount = 100000;
 constexpr std::uint32_t StateSpread = 0x9E3779B9u; // odd, so the states are distinct
 
 // Returns what is wrong with the deal now on the board, or an empty string.
-std::string CheckDeal(const RecordingView& view)
+std::string CheckDeal(const PyramidGame& game, const RecordingView& view)
 {
     std::vector<int> seen(52, 0);
     for (Cell cell : PlayingCells()) {
-        if (At(cell) >= 52)
+        if (At(game.Board, cell) >= 52)
             return "no card on " + CellText(cell).toStdString();
-        ++seen[At(cell)];
+        ++seen[At(game.Board, cell)];
     }
     for (int slot = 0; slot < 52; ++slot) {
         if (seen[slot] != 1)
             return "slot " + std::to_string(slot) + " lies on the board " + std::to_string(seen[slot]) + " times";
-        if (At(CardPlace[slot]) != slot)
+        if (At(game.Board, game.CardPlace[slot]) != slot)
             return "CardPlace of slot " + std::to_string(slot) + " disagrees with Board";
-        const ScreenPos pos = CellScreenPos(CardPlace[slot].Row, CardPlace[slot].Col);
+        const ScreenPos pos = CellScreenPos(game.CardPlace[slot].Row, game.CardPlace[slot].Col);
         if (view.Left[slot] != pos.Left || view.Top[slot] != pos.Top)
             return "sprite of slot " + std::to_string(slot) + " is not on its cell";
     }
     for (int row = 1; row <= 7; ++row)
-        if (Board[row][row + 1] != EMPTY)
+        if (game.Board[row][row + 1] != EMPTY)
             return "right-hand sentinel of row " + std::to_string(row) + " left behind";
-    if (std::memcmp(Board, BoardBackup, sizeof(Board)) != 0)
+    if (std::memcmp(game.Board, game.BoardBackup, sizeof(game.Board)) != 0)
         return "BoardBackup differs from Board";
-    for (const DealStep& step : Steps) {
+    for (const DealStep& step : game.Steps) {
         if (step.Card2 == EMPTY)
             continue;
-        const Cell a = CardPlace[step.Card1];
-        const Cell b = CardPlace[step.Card2];
+        const Cell a = game.CardPlace[step.Card1];
+        const Cell b = game.CardPlace[step.Card2];
         if (Covers(a, b) || Covers(b, a))
             return "a pair has one card lying on the other";
     }
     for (Cell lower : PlayingCells())
         for (Cell upper : CoveringCells(lower))
-            if (view.Stack[At(upper)] <= view.Stack[At(lower)])
+            if (view.Stack[At(game.Board, upper)] <= view.Stack[At(game.Board, lower)])
                 return "sprite on " + CellText(upper).toStdString() + " stacked below the card it lies on";
     // The first card placed in the pyramid is on the apex; in each stock column, in row 8.
     for (Cell cell : PlayingCells()) {
         const bool firstOfArea = cell.Row <= 7 ? cell == C(1, 1) : cell.Row == 8;
         const Cell first = cell.Row <= 7 ? C(1, 1) : C(8, cell.Col);
-        if (!firstOfArea && view.Stack[At(cell)] <= view.Stack[At(first)])
+        if (!firstOfArea && view.Stack[At(game.Board, cell)] <= view.Stack[At(game.Board, first)])
             return CellText(cell).toStdString() + " placed before " + CellText(first).toStdString();
     }
-    if (DealAttempts == 1 && (DealDraws < 104 || DealDraws > 156))
-        return "a single attempt drew " + std::to_string(DealDraws) + " numbers";
+    if (game.DealAttempts == 1 && (game.DealDraws < 104 || game.DealDraws > 156))
+        return "a single attempt drew " + std::to_string(game.DealDraws) + " numbers";
     return {};
 }
 
-bool Taken(std::uint8_t slot)
+bool Taken(const PyramidGame& game, std::uint8_t slot)
 {
-    return At(CardPlace[slot]) == EMPTY;
+    return At(game.Board, game.CardPlace[slot]) == EMPTY;
 }
 
 // Plays Steps 27 down to 0, pressing the high card of each pair first or last.
-std::string ReplaySteps(const RecordingView& view, bool highCardFirst)
+std::string ReplaySteps(PyramidGame& game, const RecordingView& view, bool highCardFirst)
 {
     const int movesBefore = view.Moves;
-    StartGame();
+    game.StartGame();
     if (view.Moves != movesBefore)
         return "StartGame moved a sprite";
     for (int i = StepCount - 1; i >= 0; --i) {
-        const DealStep step = Steps[i];
+        const DealStep step = game.Steps[i];
         const bool pair = step.Card2 != EMPTY;
-        if (!IsFree(step.Card1) || (pair && !IsFree(step.Card2)))
+        if (!game.IsFree(step.Card1) || (pair && !game.IsFree(step.Card2)))
             return "a card of step " + std::to_string(i) + " is not free";
         if (!pair) {
-            CardMouseDown(step.Card1);
+            game.CardMouseDown(step.Card1);
         } else if (highCardFirst) {
-            CardMouseDown(step.Card2);
-            CardMouseDown(step.Card1);
+            game.CardMouseDown(step.Card2);
+            game.CardMouseDown(step.Card1);
         } else {
-            PickFirst(step.Card1);
-            PickSecond(step.Card2);
+            game.PickFirst(step.Card1);
+            game.PickSecond(step.Card2);
         }
-        if (!Taken(step.Card1) || (pair && !Taken(step.Card2)) || ClickState != ClickWaitFirst)
+        if (!Taken(game, step.Card1) || (pair && !Taken(game, step.Card2)) || game.ClickState != ClickWaitFirst)
             return "step " + std::to_string(i) + " was not taken";
         if (i > 0 && !view.Messages.empty())
             return "the game ended before the last step";
@@ -99,7 +99,7 @@ std::string ReplaySteps(const RecordingView& view, bool highCardFirst)
         return "the cleared table did not bring the win message exactly once";
     if (view.Messages.front().GameRunningWhenShown)
         return "the game still ran while the win message was shown";
-    if (GameRunning || CardsLeft != 0)
+    if (game.GameRunning || game.CardsLeft != 0)
         return "the game still runs after the win";
     return {};
 }
@@ -110,24 +110,22 @@ class TestDealProperties : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() { SetPyramidView(nullptr); }
-
     void everyDealIsWellFormedAndWinnable()
     {
         RecordingView view;
-        view.GameRunningFlag = &GameRunning;
-        SetPyramidView(&view);
+        PyramidGame game(view);
+        view.GameRunningFlag = &game.GameRunning;
         int retried = 0;
         for (int i = 0; i < StateCount; ++i) {
             const std::uint32_t state = static_cast<std::uint32_t>(i) * StateSpread;
             RandSeed = state;
             view.Stack.fill(0);
             view.Messages.clear();
-            MakeDeal();
-            retried += DealAttempts > 1;
-            std::string fault = CheckDeal(view);
+            game.MakeDeal();
+            retried += game.DealAttempts > 1;
+            std::string fault = CheckDeal(game, view);
             if (fault.empty())
-                fault = ReplaySteps(view, i % 2 == 1);
+                fault = ReplaySteps(game, view, i % 2 == 1);
             if (!fault.empty())
                 QFAIL(qPrintable(QStringLiteral("generator state %1: %2").arg(state).arg(QString::fromStdString(fault))));
         }

@@ -1,13 +1,15 @@
 #include "BoardFixture.h"
-#include "Deal.h"
-#include "Play.h"
+#include "PyramidGame.h"
 #include "Random.h"
 #include "RecordingView.h"
 
 #include <QtTest>
 
-using namespace fixture;
-using namespace fixture::hand;
+#include <optional>
+
+using namespace pyramid;
+using namespace pyramid::fixture;
+using namespace pyramid::fixture::hand;
 
 namespace {
 
@@ -40,41 +42,40 @@ private slots:
     void init()
     {
         view = RecordingView{};
-        view.GameRunningFlag = &GameRunning;
-        SetPyramidView(&view);
+        game.emplace(view);
+        view.GameRunningFlag = &game->GameRunning;
     }
-    void cleanup() { SetPyramidView(nullptr); }
 
     void startGameLaysTheDealOutAgain()
     {
         RandSeed = 0;
-        MakeDeal();
-        StartGame();
+        game->MakeDeal();
+        game->StartGame();
         // Leave a game half-played with a card picked.
-        CardMouseDown(Board[10][1]);
-        PickFirst(Board[10][2]);
-        Board[10][3] = EMPTY;
+        game->CardMouseDown(game->Board[10][1]);
+        game->PickFirst(game->Board[10][2]);
+        game->Board[10][3] = EMPTY;
         view.Logging = true;
         view.NowValue = 45123.5;
         view.MonotonicValue = 987654;
 
-        StartGame();
+        game->StartGame();
 
         QStringList expected{"teal"};
         for (int slot = 0; slot < 52; ++slot)
             expected << QString("show %1").arg(slot) << QString("deselect %1").arg(slot);
         expected << "now" << "monotonic";
         QCOMPARE(view.Log, expected);
-        QCOMPARE(std::memcmp(Board, BoardBackup, sizeof(Board)), 0);
-        QCOMPARE(CellsText(FreeListCells()),
+        QCOMPARE(std::memcmp(game->Board, game->BoardBackup, sizeof(game->Board)), 0);
+        QCOMPARE(CellsText(FreeListCells(*game)),
                  QStringList({"(10,1)", "(10,2)", "(10,3)", "(10,4)", "(10,5)", "(10,6)", "(10,7)", "(10,8)",
                               "(7,1)", "(7,2)", "(7,3)", "(7,4)", "(7,5)", "(7,6)", "(7,7)"}));
-        QCOMPARE(FreeCount, std::uint8_t(15));
-        QCOMPARE(CardsLeft, std::uint8_t(52));
-        QCOMPARE(ClickState, ClickWaitFirst);
-        QCOMPARE(StartTime, 45123.5);
-        QCOMPARE(StartMonotonicMs, std::int64_t(987654));
-        QVERIFY(GameRunning);
+        QCOMPARE(game->FreeCount, std::uint8_t(15));
+        QCOMPARE(game->CardsLeft, std::uint8_t(52));
+        QCOMPARE(game->ClickState, ClickWaitFirst);
+        QCOMPARE(game->StartTime, 45123.5);
+        QCOMPARE(game->StartMonotonicMs, std::int64_t(987654));
+        QVERIFY(game->GameRunning);
         QCOMPARE(view.SelectedCount(), 0);
         QCOMPARE(std::count(view.Visible.begin(), view.Visible.end(), true), 52);
     }
@@ -115,25 +116,25 @@ private slots:
         QFETCH(QString, selected);
         QFETCH(QString, taken);
         QFETCH(bool, lost);
-        LoadHandDeal(Cards);
-        StartGame();
+        LoadHandDeal(*game, Cards);
+        game->StartGame();
         if (startState == ClickNoGame) { // as at program start, cards on the table
-            ClickState = ClickNoGame;
-            GameRunning = false;
+            game->ClickState = ClickNoGame;
+            game->GameRunning = false;
         }
         for (const QString& press : presses.split(' ')) {
             if (press == "restart")
-                StartGame();
+                game->StartGame();
             else
-                CardMouseDown(static_cast<std::uint8_t>(SlotNamed(press)));
+                game->CardMouseDown(static_cast<std::uint8_t>(SlotNamed(press)));
         }
-        QCOMPARE(int(ClickState), state);
+        QCOMPARE(int(game->ClickState), state);
         QStringList takenNow, selectedNow;
         for (const QString& name : QStringList{"AC", "2C", "QC", "KC", "QD", "KD", "AD"}) {
             const int slot = SlotNamed(name);
-            if (At(CardPlace[slot]) == EMPTY)
+            if (At(game->Board, game->CardPlace[slot]) == EMPTY)
                 takenNow << name;
-            QCOMPARE(view.Visible[slot], At(CardPlace[slot]) != EMPTY);
+            QCOMPARE(view.Visible[slot], At(game->Board, game->CardPlace[slot]) != EMPTY);
             if (view.Selected[slot])
                 selectedNow << name;
         }
@@ -144,12 +145,12 @@ private slots:
         QCOMPARE(selectedNow.join(' '), selected);
         QCOMPARE(view.SelectedCount(), selected.isEmpty() ? 0 : 1);
         if (state == ClickWaitSecond)
-            QCOMPARE(int(FirstCard), SlotNamed(selected));
-        QCOMPARE(int(CardsLeft), CardsOnBoard());
+            QCOMPARE(int(game->FirstCard), SlotNamed(selected));
+        QCOMPARE(int(game->CardsLeft), CardsOnBoard(game->Board));
         QCOMPARE(view.Messages.size(), std::size_t(lost ? 1 : 0));
         if (lost)
             QCOMPARE(QString::fromStdString(view.Messages.front().Text), LossText());
-        QCOMPARE(GameRunning, !lost && startState != 0);
+        QCOMPARE(game->GameRunning, !lost && startState != 0);
     }
 
     void removeFree_data()
@@ -178,15 +179,15 @@ private slots:
         QFETCH(QString, freeList);
         QFETCH(QString, removed);
         QFETCH(QString, expected);
-        LoadHandDeal({});
+        LoadHandDeal(*game, {});
         const Cell cell = ParseCells(removed).front();
         for (Cell gone : ParseCells(emptied + ' ' + removed))
-            Board[gone.Row][gone.Col] = EMPTY;
+            game->Board[gone.Row][gone.Col] = EMPTY;
         const std::vector<Cell> entries = ParseCells(freeList);
-        std::copy(entries.begin(), entries.end(), FreeList + 1);
-        FreeCount = static_cast<std::uint8_t>(entries.size());
-        RemoveFree(cell);
-        QCOMPARE(CellsText(FreeListCells()).join(' '), expected);
+        std::copy(entries.begin(), entries.end(), game->FreeList + 1);
+        game->FreeCount = static_cast<std::uint8_t>(entries.size());
+        game->RemoveFree(cell);
+        QCOMPARE(CellsText(FreeListCells(*game)).join(' '), expected);
     }
 
     void noMoveLeft_data()
@@ -210,19 +211,19 @@ private slots:
     {
         QFETCH(QString, ranks);
         QFETCH(bool, stuck);
-        LoadHandDeal({});
+        LoadHandDeal(*game, {});
         int suitOfRank[14] = {};
-        FreeCount = 0;
+        game->FreeCount = 0;
         for (const QString& item : ranks.split(' ')) {
             const int rank = item.toInt();
             const int slot = suitOfRank[rank]++ * 13 + rank - 1;
-            ++FreeCount;
+            ++game->FreeCount;
             // Free cells stand anywhere; the test only needs distinct cells.
-            const Cell cell = PlayingCells().at(51 - FreeCount);
-            Board[cell.Row][cell.Col] = static_cast<std::uint8_t>(slot);
-            FreeList[FreeCount] = cell;
+            const Cell cell = PlayingCells().at(51 - game->FreeCount);
+            game->Board[cell.Row][cell.Col] = static_cast<std::uint8_t>(slot);
+            game->FreeList[game->FreeCount] = cell;
         }
-        QCOMPARE(NoMoveLeft(), stuck);
+        QCOMPARE(game->NoMoveLeft(), stuck);
     }
 
     // The box of a won game opens with the game already stopped, and the
@@ -230,25 +231,25 @@ private slots:
     void winByPairStopsTheGameBeforeTheBox()
     {
         RandSeed = 0;
-        MakeDeal();
-        StartGame();
-        QVERIFY(Steps[0] == (DealStep{31, 45}));
+        game->MakeDeal();
+        game->StartGame();
+        QVERIFY(game->Steps[0] == (DealStep{31, 45}));
         for (int i = StepCount - 1; i > 0; --i) {
-            CardMouseDown(Steps[i].Card1);
-            if (Steps[i].Card2 != EMPTY)
-                CardMouseDown(Steps[i].Card2);
+            game->CardMouseDown(game->Steps[i].Card1);
+            if (game->Steps[i].Card2 != EMPTY)
+                game->CardMouseDown(game->Steps[i].Card2);
         }
         QVERIFY(view.Messages.empty());
         view.Logging = true;
-        CardMouseDown(31);
-        CardMouseDown(45);
+        game->CardMouseDown(31);
+        game->CardMouseDown(45);
         QCOMPARE(view.Log, QStringList({"select 31", "hide 31", "hide 45", "message", "deselect 31"}));
         QCOMPARE(view.Messages.size(), std::size_t(1));
         QCOMPARE(QString::fromStdString(view.Messages.front().Text), WinText());
         QVERIFY(!view.Messages.front().GameRunningWhenShown);
-        QVERIFY(!GameRunning);
-        QCOMPARE(ClickState, ClickWaitFirst);
-        QCOMPARE(CardsLeft, std::uint8_t(0));
+        QVERIFY(!game->GameRunning);
+        QCOMPARE(game->ClickState, ClickWaitFirst);
+        QCOMPARE(game->CardsLeft, std::uint8_t(0));
     }
 
     void winByKing()
@@ -257,39 +258,39 @@ private slots:
         std::uint32_t state = 0;
         for (;; ++state) {
             RandSeed = state;
-            MakeDeal();
-            if (Steps[0].Card2 == EMPTY)
+            game->MakeDeal();
+            if (game->Steps[0].Card2 == EMPTY)
                 break;
         }
-        StartGame();
+        game->StartGame();
         for (int i = StepCount - 1; i > 0; --i) {
-            PickFirst(Steps[i].Card1);
-            if (Steps[i].Card2 != EMPTY)
-                PickSecond(Steps[i].Card2);
+            game->PickFirst(game->Steps[i].Card1);
+            if (game->Steps[i].Card2 != EMPTY)
+                game->PickSecond(game->Steps[i].Card2);
         }
         view.Logging = true;
-        CardMouseDown(Steps[0].Card1);
-        QCOMPARE(view.Log, QStringList({QString("hide %1").arg(Steps[0].Card1), "message"}));
+        game->CardMouseDown(game->Steps[0].Card1);
+        QCOMPARE(view.Log, QStringList({QString("hide %1").arg(game->Steps[0].Card1), "message"}));
         QCOMPARE(view.Messages.size(), std::size_t(1));
         QCOMPARE(QString::fromStdString(view.Messages.front().Text), WinText());
         QVERIFY(!view.Messages.front().GameRunningWhenShown);
-        QCOMPARE(ClickState, ClickWaitFirst);
+        QCOMPARE(game->ClickState, ClickWaitFirst);
     }
 
     // A dead end is declared at once, though a King and a Queen lie covered.
     void lossIsShownAtOnce()
     {
-        LoadHandDeal(Cards);
-        StartGame();
-        CardMouseDown(KingClubs);
-        CardMouseDown(AceClubs);
+        LoadHandDeal(*game, Cards);
+        game->StartGame();
+        game->CardMouseDown(KingClubs);
+        game->CardMouseDown(AceClubs);
         view.Logging = true;
-        CardMouseDown(QueenClubs);
+        game->CardMouseDown(QueenClubs);
         QCOMPARE(view.Log, QStringList({"hide 0", "hide 11", "message", "deselect 0"}));
         QCOMPARE(QString::fromStdString(view.Messages.front().Text), LossText());
         QVERIFY(!view.Messages.front().GameRunningWhenShown);
-        QVERIFY(!GameRunning);
-        QCOMPARE(At(CardPlace[KingDiamonds]), std::uint8_t(KingDiamonds));
+        QVERIFY(!game->GameRunning);
+        QCOMPARE(At(game->Board, game->CardPlace[KingDiamonds]), std::uint8_t(KingDiamonds));
     }
 
     // The box opens inside the pick that ended the game. A press reaching play
@@ -308,75 +309,66 @@ private slots:
             cards.push_back({C(10, col), lowCards[next++]});
         for (int col = 1; col <= 7; ++col)
             cards.push_back({C(7, col), lowCards[next++]});
-        LoadHandDeal(cards);
-        StartGame();
+        LoadHandDeal(*game, cards);
+        game->StartGame();
         BoardTable atLoss{};
         int cardsAtLoss = 0;
         view.DuringMessage = [&] {
-            std::memcpy(atLoss, Board, sizeof atLoss);
-            cardsAtLoss = CardsLeft;
-            CardMouseDown(QueenDiamonds);
-            CardMouseDown(TwoClubs);
+            std::memcpy(atLoss, game->Board, sizeof atLoss);
+            cardsAtLoss = game->CardsLeft;
+            game->CardMouseDown(QueenDiamonds);
+            game->CardMouseDown(TwoClubs);
         };
-        CardMouseDown(AceClubs);
-        CardMouseDown(QueenClubs);
+        game->CardMouseDown(AceClubs);
+        game->CardMouseDown(QueenClubs);
         QCOMPARE(view.Messages.size(), std::size_t(1));
         QCOMPARE(QString::fromStdString(view.Messages.front().Text), LossText());
-        QCOMPARE(BoardRowsText(Board), BoardRowsText(atLoss));
-        QCOMPARE(int(CardsLeft), cardsAtLoss);
-        QCOMPARE(int(CardsLeft), CardsOnBoard());
-        std::vector<Cell> listed = FreeListCells(), free = BruteFreeCells();
+        QCOMPARE(BoardRowsText(game->Board), BoardRowsText(atLoss));
+        QCOMPARE(int(game->CardsLeft), cardsAtLoss);
+        QCOMPARE(int(game->CardsLeft), CardsOnBoard(game->Board));
+        std::vector<Cell> listed = FreeListCells(*game), free = BruteFreeCells(game->Board);
         std::sort(listed.begin(), listed.end(), CellLess);
         QCOMPARE(CellsText(listed), CellsText(free));
-        QCOMPARE(ClickState, ClickWaitFirst);
+        QCOMPARE(game->ClickState, ClickWaitFirst);
         QCOMPARE(view.SelectedCount(), 0);
         QVERIFY(view.Visible[QueenDiamonds]);
-    }
-
-    void messageTexts()
-    {
-        QCOMPARE(QString::fromUtf8(WinMessage), WinText());
-        QCOMPARE(QString::fromUtf8(LossMessage), LossText());
-        // Three carriage returns, three ideographic spaces, the word, and back.
-        QCOMPARE(WinText().size(), 3 + 3 + 5 + 3 + 3);
-        QCOMPARE(LossText().count(QChar(0x3000)), 6);
-        QCOMPARE(LossText().count('\r'), 6);
     }
 
     // Presses the window should never pass on (a card already taken, a slot
     // out of range, any card before a deal exists) change nothing.
     void pressesOnCardsOffTheBoardAreIgnored()
     {
-        LoadHandDeal(Cards);
-        StartGame();
-        CardMouseDown(KingClubs);
-        const std::vector<Cell> freeBefore = FreeListCells();
+        LoadHandDeal(*game, Cards);
+        game->StartGame();
+        game->CardMouseDown(KingClubs);
+        const std::vector<Cell> freeBefore = FreeListCells(*game);
         view.Logging = true;
-        CardMouseDown(KingClubs);
-        CardMouseDown(52);
-        CardMouseDown(255);
-        PickFirst(AceClubs);
-        CardMouseDown(KingClubs); // taken card as the second press: the pick stays
+        game->CardMouseDown(KingClubs);
+        game->CardMouseDown(52);
+        game->CardMouseDown(255);
+        game->PickFirst(AceClubs);
+        game->CardMouseDown(KingClubs); // taken card as the second press: the pick stays
         QCOMPARE(view.Log, QStringList({"select 0"}));
-        QCOMPARE(CardsLeft, std::uint8_t(51));
-        QCOMPARE(CellsText(FreeListCells()), CellsText(freeBefore));
-        QCOMPARE(ClickState, ClickWaitSecond);
+        QCOMPARE(game->CardsLeft, std::uint8_t(51));
+        QCOMPARE(CellsText(FreeListCells(*game)), CellsText(freeBefore));
+        QCOMPARE(game->ClickState, ClickWaitSecond);
 
-        // Before the first deal every table is still zero.
-        std::memset(BoardBackup, 0, sizeof(BoardBackup));
-        std::fill(std::begin(CardPlace), std::end(CardPlace), Cell{});
-        StartGame();
+        // Before the first deal every table is still zero, as in a fresh game.
+        game.emplace(view);
+        view.GameRunningFlag = &game->GameRunning;
+        game->StartGame();
         for (int round = 0; round < 2; ++round)
             for (int slot = 0; slot < 52; ++slot)
-                CardMouseDown(static_cast<std::uint8_t>(slot));
-        QCOMPARE(CardsLeft, std::uint8_t(52));
-        QCOMPARE(FreeCount, std::uint8_t(15));
+                game->CardMouseDown(static_cast<std::uint8_t>(slot));
+        QCOMPARE(game->CardsLeft, std::uint8_t(52));
+        QCOMPARE(game->FreeCount, std::uint8_t(15));
         QVERIFY(view.Messages.empty());
-        QVERIFY(GameRunning);
+        QVERIFY(game->GameRunning);
     }
 
 private:
     RecordingView view;
+    std::optional<PyramidGame> game;
 };
 
 QTEST_APPLESS_MAIN(TestPlay)

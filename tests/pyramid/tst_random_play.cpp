@@ -2,8 +2,7 @@
 // brute-force reading of the board: the free list, the card count, the
 // dead-end test and the end-of-game messages.
 #include "BoardFixture.h"
-#include "Deal.h"
-#include "Play.h"
+#include "PyramidGame.h"
 #include "Random.h"
 #include "RecordingView.h"
 
@@ -12,7 +11,8 @@
 #include <random>
 #include <string>
 
-using namespace fixture;
+using namespace pyramid;
+using namespace pyramid::fixture;
 
 namespace {
 
@@ -28,18 +28,18 @@ struct Expected {
 
 // What a press on slot should do, worked out from the rules of the game
 // rather than from the play code.
-Expected Predict(std::uint8_t slot, int messagesBefore)
+Expected Predict(const PyramidGame& game, std::uint8_t slot, int messagesBefore)
 {
     Expected e{};
-    std::memcpy(e.board, Board, sizeof(Board));
-    e.clickState = ClickState;
-    e.selected = ClickState == ClickWaitSecond ? FirstCard : -1;
+    std::memcpy(e.board, game.Board, sizeof(game.Board));
+    e.clickState = game.ClickState;
+    e.selected = game.ClickState == ClickWaitSecond ? game.FirstCard : -1;
     e.messages = messagesBefore;
-    const Cell cell = CardPlace[slot];
-    if (ClickState == ClickNoGame || !BruteFree(cell))
+    const Cell cell = game.CardPlace[slot];
+    if (game.ClickState == ClickNoGame || !BruteFree(game.Board, cell))
         return e;
     bool removed = false;
-    if (ClickState == ClickWaitFirst) {
+    if (game.ClickState == ClickWaitFirst) {
         if (Rank(slot) == 13) {
             e.board[cell.Row][cell.Col] = EMPTY;
             removed = true;
@@ -48,49 +48,45 @@ Expected Predict(std::uint8_t slot, int messagesBefore)
             e.selected = slot;
         }
     } else {
-        if (Rank(slot) + Rank(FirstCard) == 13) {
+        if (Rank(slot) + Rank(game.FirstCard) == 13) {
             e.board[cell.Row][cell.Col] = EMPTY;
-            e.board[CardPlace[FirstCard].Row][CardPlace[FirstCard].Col] = EMPTY;
+            e.board[game.CardPlace[game.FirstCard].Row][game.CardPlace[game.FirstCard].Col] = EMPTY;
             removed = true;
         }
         e.clickState = ClickWaitFirst;
         e.selected = -1;
     }
     if (removed) {
-        BoardTable saved;
-        std::memcpy(saved, Board, sizeof(Board));
-        std::memcpy(Board, e.board, sizeof(Board));
-        const int left = CardsOnBoard();
-        if (left == 0 || !AnyRemovalLeft()) {
+        const int left = CardsOnBoard(e.board);
+        if (left == 0 || !AnyRemovalLeft(e.board)) {
             ++e.messages;
             e.won = left == 0;
         }
-        std::memcpy(Board, saved, sizeof(Board));
     }
     return e;
 }
 
-std::string CheckAfterPress(const Expected& e, const RecordingView& view)
+std::string CheckAfterPress(PyramidGame& game, const Expected& e, const RecordingView& view)
 {
-    if (std::memcmp(Board, e.board, sizeof(Board)) != 0)
-        return "board differs from the expected one:\n" + BoardRowsText(Board) + "expected\n" + BoardRowsText(e.board);
-    if (ClickState != e.clickState)
-        return "ClickState " + std::to_string(ClickState);
+    if (std::memcmp(game.Board, e.board, sizeof(game.Board)) != 0)
+        return "board differs from the expected one:\n" + BoardRowsText(game.Board) + "expected\n" + BoardRowsText(e.board);
+    if (game.ClickState != e.clickState)
+        return "ClickState " + std::to_string(game.ClickState);
     for (int slot = 0; slot < 52; ++slot) {
-        if (view.Visible[slot] != (At(CardPlace[slot]) != EMPTY))
+        if (view.Visible[slot] != (At(game.Board, game.CardPlace[slot]) != EMPTY))
             return "sprite " + std::to_string(slot) + " visible does not match the board";
         if (view.Selected[slot] != (slot == e.selected))
             return "sprite " + std::to_string(slot) + " highlight is wrong";
     }
-    std::vector<Cell> listed = FreeListCells();
-    std::vector<Cell> free = BruteFreeCells();
+    std::vector<Cell> listed = FreeListCells(game);
+    std::vector<Cell> free = BruteFreeCells(game.Board);
     std::sort(listed.begin(), listed.end(), CellLess);
-    if (FreeCount > FreeListCapacity || listed != free)
+    if (game.FreeCount > FreeListCapacity || listed != free)
         return "FreeList " + CellsText(listed).join(' ').toStdString() + " but free are " +
                CellsText(free).join(' ').toStdString();
-    if (CardsLeft != CardsOnBoard())
-        return "CardsLeft " + std::to_string(CardsLeft);
-    if (CardsLeft > 0 && NoMoveLeft() == AnyRemovalLeft())
+    if (game.CardsLeft != CardsOnBoard(game.Board))
+        return "CardsLeft " + std::to_string(game.CardsLeft);
+    if (game.CardsLeft > 0 && game.NoMoveLeft() == AnyRemovalLeft(game.Board))
         return "NoMoveLeft disagrees with an exhaustive search";
     if (static_cast<int>(view.Messages.size()) != e.messages)
         return "wrong number of end-of-game messages";
@@ -108,64 +104,61 @@ class TestRandomPlay : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() { SetPyramidView(nullptr); }
-
     void everyPressAgreesWithABruteForceReading()
     {
         RecordingView view;
-        view.GameRunningFlag = &GameRunning;
-        SetPyramidView(&view);
+        PyramidGame game(view);
+        view.GameRunningFlag = &game.GameRunning;
         std::mt19937 rng(20240611u);
         auto chance = [&rng](int percent) { return static_cast<int>(rng() % 100) < percent; };
         RandSeed = 99;
-        MakeDeal();
-        StartGame();
+        game.MakeDeal();
+        game.StartGame();
         int wins = 0, losses = 0, pairs = 0, kings = 0, restarts = 0;
         for (int press = 0; press < PressCount; ++press) {
-            if (!GameRunning || chance(1)) {
+            if (!game.GameRunning || chance(1)) {
                 // A game button: a new deal, or the same one again.
-                restarts += GameRunning;
+                restarts += game.GameRunning;
                 if (chance(50))
-                    MakeDeal();
-                StartGame();
+                    game.MakeDeal();
+                game.StartGame();
                 view.Messages.clear();
             }
             // Mostly free cards, so that games get somewhere; covered cards,
             // the picked card again and a helpful partner now and then.
             std::vector<std::uint8_t> onBoard, freeSlots;
             for (Cell cell : PlayingCells()) {
-                if (At(cell) == EMPTY)
+                if (At(game.Board, cell) == EMPTY)
                     continue;
-                onBoard.push_back(At(cell));
-                if (BruteFree(cell))
-                    freeSlots.push_back(At(cell));
+                onBoard.push_back(At(game.Board, cell));
+                if (BruteFree(game.Board, cell))
+                    freeSlots.push_back(At(game.Board, cell));
             }
             std::uint8_t slot = onBoard[rng() % onBoard.size()];
-            if (ClickState == ClickWaitSecond && chance(10)) {
-                slot = FirstCard;
+            if (game.ClickState == ClickWaitSecond && chance(10)) {
+                slot = game.FirstCard;
             } else if (chance(70) && !freeSlots.empty()) {
                 slot = freeSlots[rng() % freeSlots.size()];
-                if (ClickState == ClickWaitSecond && chance(60)) {
+                if (game.ClickState == ClickWaitSecond && chance(60)) {
                     for (std::uint8_t partner : freeSlots)
-                        if (Rank(partner) + Rank(FirstCard) == 13)
+                        if (Rank(partner) + Rank(game.FirstCard) == 13)
                             slot = partner;
                 }
             }
-            const int cardsBefore = CardsLeft;
-            const Expected expected = Predict(slot, static_cast<int>(view.Messages.size()));
-            CardMouseDown(slot);
-            const std::string fault = CheckAfterPress(expected, view);
+            const int cardsBefore = game.CardsLeft;
+            const Expected expected = Predict(game, slot, static_cast<int>(view.Messages.size()));
+            game.CardMouseDown(slot);
+            const std::string fault = CheckAfterPress(game, expected, view);
             if (!fault.empty())
                 QFAIL(qPrintable(QStringLiteral("press %1 on slot %2: %3").arg(press).arg(slot).arg(QString::fromStdString(fault))));
-            pairs += cardsBefore - CardsLeft == 2;
-            kings += cardsBefore - CardsLeft == 1;
-            if (!GameRunning) {
-                const bool won = view.Messages.back().Text == WinMessage;
-                QCOMPARE(won, expected.won);
-                QCOMPARE(QString::fromUtf8(view.Messages.back().Text.c_str()),
-                         QString::fromUtf8(won ? WinMessage : LossMessage));
-                wins += won;
-                losses += !won;
+            pairs += cardsBefore - game.CardsLeft == 2;
+            kings += cardsBefore - game.CardsLeft == 1;
+            if (!game.GameRunning) {
+                // The box tells the ending that the brute-force reading found.
+                QCOMPARE(QString::fromStdString(view.Messages.back().Text),
+                         QString::fromUtf8(expected.won ? WinMessage : LossMessage));
+                wins += expected.won;
+                losses += !expected.won;
             }
         }
         qInfo("%d wins, %d losses, %d restarts, %d pairs and %d Kings taken", wins, losses, restarts, pairs, kings);

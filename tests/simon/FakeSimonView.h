@@ -4,11 +4,16 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
+
+namespace simon {
 
 // A window without a window: keeps what the game did to the sprites and the
 // table so tests can look at it, and lets a test act inside the event loop
-// passes of a fall (OnProcessMessages).
+// passes of a fall (OnProcessMessages). Its sprites exist from the start,
+// hidden and in creation order, so a test can lay out faces before any deal;
+// MakeDeck only counts.
 class FakeSimonView : public SimonView {
 public:
     struct Sprite {
@@ -19,15 +24,23 @@ public:
     };
     struct Fill {
         int Left, Top, Width, Height;
-        std::uint32_t Color;
+        TColor Color;
+    };
+    struct Stamp {
+        std::uint8_t Slot;
+        int Left, Top;
+        bool operator==(const Stamp&) const = default;
     };
 
     std::array<Sprite, SlotCount> Sprites{};
     std::vector<Fill> Fills;
+    std::vector<Stamp> Stamps;
     std::vector<std::uint8_t> HiddenOrder;   // every HideCard, in order
     std::vector<std::string> Messages;
     bool TimerEnabled = true;
-    int TableWidth = 872, TableHeight_ = 636;
+    // The client area, the button panel included; the table fills it above the panel.
+    int Width = DesignClientWidth, Height = DesignClientHeight;
+    int DecksMade = 0;
     int ProcessCount = 0;
     std::function<void()> OnProcessMessages;
 
@@ -36,6 +49,14 @@ public:
         for (int s = 0; s < SlotCount; ++s)
             Sprites[s].Face = {static_cast<std::uint8_t>(s / 13), static_cast<std::uint8_t>(s % 13 + 1)};
     }
+
+    void MakeDeck() override { ++DecksMade; }
+    void HideAllCards() override
+    {
+        for (auto& sprite : Sprites)
+            sprite.Visible = false;
+    }
+    void ExchangeCards(std::uint8_t i, std::uint8_t j) override { std::swap(Sprites[i].Face, Sprites[j].Face); }
 
     CardFace Face(std::uint8_t slot) override { return Sprites[slot].Face; }
     int CardLeft(std::uint8_t slot) override { return Sprites[slot].Left; }
@@ -55,21 +76,25 @@ public:
     void SelectCard(std::uint8_t slot) override { Sprites[slot].Selected = true; }
     void DeselectCard(std::uint8_t slot) override { Sprites[slot].Selected = false; }
 
-    void FillTable(std::uint32_t color) override { Fills.push_back({0, 0, TableWidth, TableHeight_, color}); }
-    void FillTableRect(int left, int top, int width, int height, std::uint32_t color) override
+    void FillTable(TColor color) override { Fills.push_back({0, 0, Width, TableHeight(), color}); }
+    void FillTableRect(int left, int top, int width, int height, TColor color) override
     {
         Fills.push_back({left, top, width, height, color});
     }
-    std::uint32_t TablePixel(int x, int y) override
+    // Stamped faces are kept apart from the fills: TablePixel sees only the fills.
+    void StampFace(std::uint8_t slot, int left, int top) override { Stamps.push_back({slot, left, top}); }
+    TColor TablePixel(int x, int y) override
     {
-        if (x < 0 || y < 0 || x >= TableWidth || y >= TableHeight_)
+        if (x < 0 || y < 0 || x >= Width || y >= TableHeight())
             return 0;  // black outside the bitmap
         for (auto it = Fills.rbegin(); it != Fills.rend(); ++it)
             if (x >= it->Left && x < it->Left + it->Width && y >= it->Top && y < it->Top + it->Height)
                 return it->Color;
-        return 0xFFFFFF;  // a new bitmap is white
+        return clWhite;  // a new bitmap is white
     }
-    int TableHeight() override { return TableHeight_; }
+    int TableHeight() override { return TableHeightOf(Height); }
+    int ClientAreaWidth() override { return Width; }
+    int ClientAreaHeight() override { return Height; }
 
     void SetTimerEnabled(bool enabled) override { TimerEnabled = enabled; }
     void ShowMessage(const std::string& text) override { Messages.push_back(text); }
@@ -80,21 +105,14 @@ public:
             OnProcessMessages();
     }
 
-    // What the idle animation's tick does to the sprites.
-    void HideAll()
-    {
-        for (auto& sprite : Sprites)
-            sprite.Visible = false;
-    }
-
     // The topmost visible sprite under a client point, or -1: where a real press would go.
     int SpriteAt(int x, int y) const
     {
         int found = -1;
         for (int s = 0; s < SlotCount; ++s) {
             const Sprite& sp = Sprites[s];
-            if (sp.Visible && x >= sp.Left && x < sp.Left + SpriteWidth && y >= sp.Top
-                && y < sp.Top + SpriteHeight && (found < 0 || sp.Z > Sprites[found].Z))
+            if (sp.Visible && x >= sp.Left && x < sp.Left + CardWidth && y >= sp.Top
+                && y < sp.Top + CardHeight && (found < 0 || sp.Z > Sprites[found].Z))
                 found = s;
         }
         return found;
@@ -103,3 +121,5 @@ public:
 private:
     int topZ_ = 0;
 };
+
+}  // namespace simon

@@ -7,6 +7,8 @@
 #include <initializer_list>
 #include <string>
 
+namespace simon {
+
 // Suits, as the sprites number them.
 inline constexpr std::uint8_t C = 0, D = 1, H = 2, S = 3;
 
@@ -59,3 +61,4 @@ struct Table {
     }
 };
 
+}  // namespace simon

@@ -41,11 +41,13 @@ struct SimonWindowFixture {
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     }
 
-    std::function<CardFace(std::uint8_t)> Faces()
+    std::function<simon::CardFace(std::uint8_t)> Faces()
     {
-        return [this](std::uint8_t s) { return CardFace{form->Deck()->Cards[s]->Suit, form->Deck()->Cards[s]->Rank}; };
+        return [this](std::uint8_t s) {
+            return simon::CardFace{form->Deck()->Cards[s]->Suit, form->Deck()->Cards[s]->Rank};
+        };
     }
-    std::string Column(int c) { return ColumnText(form->Game(), Faces(), c); }
+    std::string Column(int c) { return simon::ColumnText(form->Game(), Faces(), c); }
     TCard* Card(int column, int depth) { return form->Deck()->Cards[form->Game().Columns[column][depth]]; }
 
     // A left drag through the window system, as the player makes it: press
@@ -56,7 +58,8 @@ struct SimonWindowFixture {
         TCard* card = Card(fromColumn, depth);
         const QPoint grip(20, 10);
         const QPoint from = QPoint(card->Left(), card->Top()) + grip;
-        const QPoint to = QPoint(ColumnLeft(toColumn), DepthTop(form->Game().ColumnLength[toColumn] + 1)) + grip;
+        const QPoint to =
+            QPoint(simon::ColumnLeft(toColumn), simon::DepthTop(form->Game().ColumnLength[toColumn] + 1)) + grip;
         QWindow* window = form->windowHandle();
         QTest::mousePress(window, Qt::LeftButton, {}, from);
         QTest::mouseMove(window, (from + to) / 2);

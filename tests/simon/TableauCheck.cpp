@@ -1,6 +1,8 @@
 #include "TableauCheck.h"
 #include "FakeSimonView.h"
 
+namespace simon {
+
 std::string CheckTableau(const SimonGame& game, const std::function<CardFace(std::uint8_t)>& face)
 {
     std::array<int, SlotCount> seen{};
@@ -92,3 +94,5 @@ std::string ColumnText(const SimonGame& game, const std::function<CardFace(std::
         text += (d > 1 ? " " : "") + FaceName(face(game.Columns[column][d]));
     return text;
 }
+
+}  // namespace simon

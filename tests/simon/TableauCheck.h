@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+namespace simon {
+
 class FakeSimonView;
 
 // The tableau's invariant between events. Returns "" when it holds, otherwise
@@ -54,3 +56,5 @@ struct TableauSnapshot {
             && suitsLeft == o.suitsLeft;
     }
 };
+
+}  // namespace simon

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace simon {
+
 // A winning game on the deck in its creation order (no shuffle): each move
 // drags the run that starts at Depth of column From onto column To. The four
 // suits complete along the way, the last with the last move.
@@ -17,3 +19,5 @@ inline constexpr ScriptedMove WinningLine[] = {
     {6, 1, 1}, {4, 2, 1}, {9, 3, 6}, {8, 2, 9}, {9, 2, 2}, {2, 1, 6}, {3, 1, 4}, {4, 1, 5},
     {5, 1, 7}, {7, 1, 8}, {8, 1, 9}, {9, 1, 10}, {10, 1, 1},
 };
+
+}  // namespace simon

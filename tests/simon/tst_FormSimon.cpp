@@ -3,30 +3,15 @@
 #include <QApplication>
 #include <QPalette>
 
+using namespace simon;
+
 namespace {
 
-// The draws of one shuffle, replayed on a list of faces (suit * 13 + rank - 1 per slot).
-std::vector<int> ShuffledFaces(std::vector<int> faces, std::uint32_t& seed)
-{
-    const std::uint32_t saved = RandSeed;
-    RandSeed = seed;
-    for (int n = 51; n >= 1; --n)
-        std::swap(faces[n], faces[Random(n + 1)]);
-    seed = RandSeed;
-    RandSeed = saved;
-    return faces;
-}
-
-std::uint32_t Advanced(std::uint32_t seed, int draws)
-{
-    const std::uint32_t saved = RandSeed;
-    RandSeed = seed;
-    for (int i = 0; i < draws; ++i)
-        Random(1);
-    std::swap(seed, RandSeed);
-    RandSeed = saved;
-    return seed;
-}
+// What the box says to a player who gives up, written out: three carriage
+// returns, three ideographic spaces each side of the word, three carriage
+// returns. The hook gets the text as the game gives it; the box shows each
+// carriage return as a line break.
+const std::string LossText = "\r\r\r\u3000\u3000\u3000残念でした\u3000\u3000\u3000\r\r\r";
 
 // Where the Tab key goes from a widget: the next one in the chain that takes the focus by Tab.
 QWidget* NextTabStop(QWidget* from)
@@ -49,6 +34,14 @@ class TestFormSimon : public QObject {
         for (TCard* card : f.form->Deck()->Cards)
             faces.push_back(card->Suit * 13 + card->Rank - 1);
         return faces;
+    }
+    // The faces of slots 0..51 in the text form of the Simon tests.
+    std::string FacesText()
+    {
+        std::string text;
+        for (int s = 0; s < SlotCount; ++s)
+            text += (s > 0 ? " " : "") + FaceName(f.Faces()(static_cast<std::uint8_t>(s)));
+        return text;
     }
     std::vector<QPoint> Places()
     {
@@ -119,48 +112,54 @@ private slots:
 
     void firstTickMakesTheDeckOnce()
     {
+        // Three draws a tick: the generator's state from 12345 after 3 and after 9 steps.
         RandSeed = 12345;
-        const std::uint32_t seed = RandSeed;
         f.form->TimerStart->Tick();
         const TTrump* deck = f.form->Deck();
         QVERIFY(deck != nullptr);
         for (TCard* card : deck->Cards)
             QVERIFY(!card->Visible());
-        QCOMPARE(RandSeed, Advanced(seed, 3));
+        QCOMPARE(RandSeed, 342459380u);
         f.form->TimerStart->Tick();
         f.form->TimerStart->Tick();
         QCOMPARE(f.form->Deck(), deck);
         QCOMPARE(f.form->Layer()->findChildren<TCard*>().size(), qsizetype(52));
-        QCOMPARE(RandSeed, Advanced(seed, 9));
+        QCOMPARE(RandSeed, 138982102u);
     }
 
+    // The draws from the seed: card Random(52), then x Random(872) over the
+    // client width, then y Random(677) over the client height, panel included;
+    // the face lands centred on (x, y), at (x - 36, y - 48). The colours are
+    // those of the card sheet's cell for that face, read from the bitmap.
     void tickStampsACardCentredOnARandomPoint_data()
     {
         QTest::addColumn<unsigned>("seed");
-        QTest::newRow("seed 0") << 0u;
-        QTest::newRow("seed 7") << 7u;
-        QTest::newRow("seed 2024") << 2024u;
-        QTest::newRow("seed 99999") << 99999u;
+        QTest::addColumn<int>("left");
+        QTest::addColumn<int>("top");
+        QTest::addColumn<unsigned>("middle");  // the pixel at (36, 48) of the face
+        QTest::newRow("seed 0: clubs Ace at (27, 582), cut at the left edge") << 0u << -9 << 534 << clBlack;
+        QTest::newRow("seed 7: clubs Queen at (731, 170)") << 7u << 695 << 122 << RGB(208, 0, 0);
+        QTest::newRow("seed 2024: hearts Ace at (244, 83)") << 2024u << 208 << 35 << RGB(208, 0, 0);
+        QTest::newRow("seed 99999: spades Queen at (47, 520)") << 99999u << 11 << 472 << RGB(16, 64, 176);
     }
     void tickStampsACardCentredOnARandomPoint()
     {
         QFETCH(unsigned, seed);
+        QFETCH(int, left);
+        QFETCH(int, top);
+        QFETCH(unsigned, middle);
         f.form->TimerStart->Tick();  // makes the deck and the table's bitmap
         TCanvas& table = f.form->ImageTable->Canvas();
         table.Brush.Color = clWhite;
         table.FillRect(table.ClipRect());
         RandSeed = seed;
-        // The draws: card, then x over the client width, then y over the client height (panel included).
-        const int c = Random(52), x = Random(872), y = Random(677);
-        RandSeed = seed;
         f.form->TimerStart->Tick();
-        QImage expected(872, 636, QImage::Format_RGB32);
-        expected.fill(Qt::white);
-        TCanvas model;
-        model.SetImage(expected);
-        model.CopyRect(Bounds(x - 36, y - 48, 72, 96), f.form->Deck()->Cards[c]->Canvas(), Rect(0, 0, 72, 96));
-        QCOMPARE(table.Image(), model.Image());
-        QVERIFY(table.Image() != expected || y - 48 >= 636);  // something was stamped
+        QCOMPARE(table.Pixel(left + 36, top + 48), TColor(middle));
+        // The card's black frame: its top row and its right column, and nothing drawn above it.
+        QCOMPARE(table.Pixel(left + 36, top), clBlack);
+        QCOMPARE(table.Pixel(left + 36, top - 1), clWhite);
+        QCOMPARE(table.Pixel(left + 70, top + 48), clBlack);
+        QCOMPARE(table.Pixel(left + 69, top + 48), clWhite);
     }
 
     void startDealsTheDeckInCreationOrder()
@@ -209,19 +208,24 @@ private slots:
 
     void newGameShufflesFirst()
     {
-        // Clicked before any tick: the deck is made, then shuffled.
-        std::vector<int> faces(52);
-        for (int i = 0; i < 52; ++i)
-            faces[i] = i;
-        std::uint32_t seed = RandSeed;
-        for (int round = 0; round < 2; ++round) {
-            faces = ShuffledFaces(faces, seed);  // every press shuffles the faces as they stand
-            QTest::mouseClick(f.form->ButtonNew, Qt::LeftButton);
-            QCOMPARE(RandSeed, seed);            // 51 draws, nothing else
-            QCOMPARE(FacesShown(), faces);
-            QCOMPARE(f.form->Game().Columns[1][1], 0);
-            QVERIFY(!f.form->TimerStart->Enabled());
-        }
+        // Clicked before any tick: the deck is made, then shuffled. From the
+        // generator's state 0 the first shuffle exchanges (51, 0), (50, 1),
+        // (49, 43), ...; every press shuffles the faces as they stand, with 51
+        // draws and nothing else.
+        QTest::mouseClick(f.form->ButtonNew, Qt::LeftButton);
+        QCOMPARE(RandSeed, 2394477743u);
+        QCOMPARE(FacesText(),
+                 std::string("S8 H4 HQ S10 D8 D3 H5 H2 DK S4 S7 SQ SK CQ DJ S6 SJ S9 C6 D5 S3 HK DQ S2 C7 H9 "
+                             "H3 C5 C9 D9 H10 D10 HJ HA CK H8 CJ SA H7 C3 D7 C4 D6 D4 C8 D2 H6 DA C10 S5 C2 CA"));
+        QCOMPARE(f.Column(1), std::string("S8"));
+        QVERIFY(!f.form->TimerStart->Enabled());
+        QTest::mouseClick(f.form->ButtonNew, Qt::LeftButton);
+        QCOMPARE(RandSeed, 345107426u);
+        QCOMPARE(FacesText(),
+                 std::string("SA H3 S9 CA H2 HA S4 D6 C6 C2 H7 C8 SJ D4 DK C5 HQ S5 C9 SK H4 H5 S6 H9 DJ D7 "
+                             "CJ D8 D3 DQ C4 D10 S2 S8 D2 C7 C3 HK D5 H8 S3 HJ S10 CQ DA SQ C10 H10 H6 D9 CK S7"));
+        QCOMPARE(f.Column(1), std::string("SA"));
+        QVERIFY(!f.form->TimerStart->Enabled());
         const TTrump* deck = f.form->Deck();
         f.form->TimerStart->Tick();  // finds the deck made
         QCOMPARE(f.form->Deck(), deck);
@@ -232,14 +236,14 @@ private slots:
     {
         f.form->TimerStart->Tick();
         QTest::mouseClick(f.form->ButtonGiveUp, Qt::LeftButton);  // before any game
-        QCOMPARE(f.messages, std::vector<std::string>{LossMessage});
+        QCOMPARE(f.messages, std::vector<std::string>{LossText});
         QVERIFY(f.form->TimerStart->Enabled());
 
         QTest::mouseClick(f.form->ButtonNew, Qt::LeftButton);
         const auto places = Places();
         QTest::mouseClick(f.form->ButtonGiveUp, Qt::LeftButton);
         QCOMPARE(f.messages.size(), std::size_t(2));
-        QCOMPARE(f.messages.back(), LossMessage);
+        QCOMPARE(f.messages.back(), LossText);
         QVERIFY(f.form->TimerStart->Enabled());
         QVERIFY(f.Card(1, 1)->Visible());
         f.form->TimerStart->Tick();

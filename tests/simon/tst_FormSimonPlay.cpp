@@ -1,3 +1,4 @@
+#include "LegalMoves.h"
 #include "SimonWindowFixture.h"
 #include "WinningLine.h"
 
@@ -8,7 +9,15 @@
 // Games on the real window, offscreen: drags through the window system, the
 // falls running the event loop, and random input, also while a suit falls.
 
+using namespace simon;
+
 namespace {
+
+// What the box says to a winner, written out: three carriage returns, three
+// ideographic spaces each side of the word, three carriage returns. The hook
+// gets the text as the game gives it; the box shows each carriage return as a
+// line break.
+const std::string WinText = "\r\r\r\u3000\u3000\u3000おめでとう\u3000\u3000\u3000\r\r\r";
 
 // Records the order in which card sprites are hidden.
 class HideRecorder : public QObject {
@@ -40,8 +49,11 @@ class TestFormSimonPlay : public QObject {
     }
 
     // Anywhere on the window's client area, the panel included.
-    QPoint AnyPoint() { return QPoint(Roll(872), Roll(677)); }
-    QPoint Within(QPoint p) { return QPoint(std::clamp(p.x(), 0, 871), std::clamp(p.y(), 0, 676)); }
+    QPoint AnyPoint() { return QPoint(Roll(f.form->ClientWidth()), Roll(f.form->ClientHeight())); }
+    QPoint Within(QPoint p)
+    {
+        return QPoint(std::clamp(p.x(), 0, f.form->ClientWidth() - 1), std::clamp(p.y(), 0, f.form->ClientHeight() - 1));
+    }
 
     // A press on whatever control lies at a client point, a move of the
     // pointer by delta and the release, all going to that control as the
@@ -59,10 +71,12 @@ class TestFormSimonPlay : public QObject {
     }
 
     // Runs inside every pass of the event loop while a suit falls: a click on
-    // a card, the table or a game button must change nothing at all.
+    // a card, the table or a game button must change nothing at all. Once
+    // one did, input stops, so that the fall (whatever it became) ends and
+    // the test fails at once instead of feeding a broken table for minutes.
     void DuringFall()
     {
-        if (!f.form->Game().Falling() || Roll(4) != 0)
+        if (!broken.empty() || !f.form->Game().Falling() || Roll(4) != 0)
             return;
         const TableauSnapshot before(f.form->Game());
         const std::uint32_t seed = RandSeed;
@@ -71,7 +85,7 @@ class TestFormSimonPlay : public QObject {
         if (Roll(3) == 0)
             QTest::mouseClick(gameButtons[Roll(3)], Qt::LeftButton);
         else if (Roll(2) == 0)
-            DragAt(QPoint(Roll(872), Roll(636)), AnyButton(), QPoint());
+            DragAt(QPoint(Roll(f.form->ImageTable->Width()), Roll(f.form->ImageTable->Height())), AnyButton(), QPoint());
         else  // a drag of a card onto another column
             DragAt(QPoint(ColumnLeft(1 + Roll(ColumnCount)) + 10, BaseTop + 5 + Roll(300)), Qt::LeftButton,
                    QPoint(ColumnPitch * (Roll(19) - 9), Roll(200) - 100));
@@ -87,27 +101,16 @@ class TestFormSimonPlay : public QObject {
     bool LegalDrag()
     {
         const SimonGame& g = f.form->Game();
-        std::vector<std::pair<int, int>> moves;  // (column, depth) of the run's first card, target column
-        for (int c = 1; c <= ColumnCount; ++c)
-            for (int d = g.ColumnLength[c]; d >= 1; --d) {
-                const CardFace face = f.Faces()(g.Columns[c][d]);
-                if (d < g.ColumnLength[c] && !FollowsInRun(face, f.Faces()(g.Columns[c][d + 1])))
-                    break;
-                for (int t = 1; t <= ColumnCount; ++t) {
-                    const int len = g.ColumnLength[t];
-                    if (t != c && ColumnTakes(len, len ? f.Faces()(g.Columns[t][len]).Rank : 0, face.Rank))
-                        moves.push_back({c * 100 + d, t});
-                }
-            }
+        const std::vector<LegalMove> moves = LegalMoves(g, f.Faces());
         if (moves.empty())
             return false;
-        const auto [place, target] = moves[Roll(int(moves.size()))];
-        const int column = place / 100, depth = place % 100;
+        const LegalMove& m = moves[Roll(int(moves.size()))];
+        const int column = m.From, depth = m.Depth, target = m.To;
         TCard* card = f.Card(column, depth);
         // Only the last card shows whole; the others show their top strip.
-        const QPoint grip(Roll(72), Roll(depth == g.ColumnLength[column] ? 96 : DepthStep));
+        const QPoint grip(Roll(CardWidth), Roll(depth == g.ColumnLength[column] ? CardHeight : DepthStep));
         const QPoint from = QPoint(card->Left(), card->Top()) + grip;
-        const QPoint to = Within(QPoint(ColumnLeft(target) - 40 + Roll(80), 100 + Roll(400)) + grip);
+        const QPoint to = Within(QPoint(ColumnLeft(target) - ColumnInset + Roll(ColumnPitch), 100 + Roll(400)) + grip);
         QWindow* window = f.form->windowHandle();
         QTest::mousePress(window, Qt::LeftButton, {}, from);
         QTest::mouseMove(window, AnyPoint());
@@ -255,7 +258,7 @@ private slots:
             }
         }
         QCOMPARE(falls, 4);
-        QCOMPARE(f.messages, std::vector<std::string>{WinMessage});
+        QCOMPARE(f.messages, std::vector<std::string>{WinText});
         QVERIFY(f.form->TimerStart->Enabled());
         for (TCard* card : f.form->Deck()->Cards)
             QVERIFY(!card->Visible());
@@ -313,7 +316,7 @@ private slots:
             default: {
                 // Aim at the cards and the bases.
                 const int column = 1 + Roll(ColumnCount);
-                const QPoint card(ColumnLeft(column) + Roll(72), BaseTop + Roll(400));
+                const QPoint card(ColumnLeft(column) + Roll(CardWidth), BaseTop + Roll(400));
                 const Qt::MouseButton button = AnyButton();
                 QTest::mousePress(window, button, {}, card);
                 QTest::mouseMove(window, Within(card + QPoint(Roll(400) - 200, Roll(200) - 100)));

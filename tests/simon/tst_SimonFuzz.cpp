@@ -1,4 +1,6 @@
 #include "FakeSimonView.h"
+#include "LegalMoves.h"
+#include "Random.h"
 #include "SimonGame.h"
 #include "TableauCheck.h"
 #include "WinningLine.h"
@@ -7,6 +9,8 @@
 #include <algorithm>
 #include <random>
 #include <vector>
+
+using namespace simon;
 
 // Random input against the game: presses, moves and releases with any button
 // at any point, drags left open, table presses, give-ups and new deals, also
@@ -17,18 +21,7 @@ namespace {
 
 class Player {
 public:
-    Player(unsigned seed, bool shuffled) : rng_(seed)
-    {
-        if (shuffled) {
-            std::vector<CardFace> faces;
-            for (auto& sprite : view.Sprites)
-                faces.push_back(sprite.Face);
-            std::shuffle(faces.begin(), faces.end(), rng_);
-            for (int s = 0; s < SlotCount; ++s)
-                view.Sprites[s].Face = faces[s];
-        }
-        view.OnProcessMessages = [this] { DuringFall(); };
-    }
+    explicit Player(unsigned seed) : rng_(seed) { view.OnProcessMessages = [this] { DuringFall(); }; }
 
     FakeSimonView view;
     SimonGame game{view};
@@ -56,27 +49,18 @@ public:
         struct Move { std::uint8_t slot; int to; int breaks; };
         std::vector<Move> moves;
         const int breaksNow = Breaks();
-        for (int c = 1; c <= ColumnCount; ++c)
-            for (int d = game.ColumnLength[c]; d >= 1; --d) {
-                const std::uint8_t slot = game.Columns[c][d];
-                if (d < game.ColumnLength[c] && !Follows(slot, game.Columns[c][d + 1]))
-                    break;
-                for (int t = 1; t <= ColumnCount; ++t) {
-                    const int len = game.ColumnLength[t];
-                    if (t == c || (len == 0 && d == 1))
-                        continue;
-                    const std::uint8_t last = game.Columns[t][len];
-                    if (!ColumnTakes(len, len ? Face(last).Rank : 0, Face(slot).Rank))
-                        continue;
-                    // Moving the run mends or makes the break above it and the one at its new place.
-                    int breaks = breaksNow;
-                    if (d > 1 && !Follows(game.Columns[c][d - 1], slot))
-                        --breaks;
-                    if (len > 0 && !Follows(last, slot))
-                        ++breaks;
-                    moves.push_back({slot, t, breaks});
-                }
-            }
+        for (const LegalMove& legal : LegalMoves(game, Faces())) {
+            const int len = game.ColumnLength[legal.To];
+            if (len == 0 && legal.Depth == 1)
+                continue;  // a whole column into an empty one changes nothing
+            // Moving the run mends or makes the break above it and the one at its new place.
+            int breaks = breaksNow;
+            if (legal.Depth > 1 && !Follows(game.Columns[legal.From][legal.Depth - 1], legal.Slot))
+                --breaks;
+            if (len > 0 && !Follows(game.Columns[legal.To][len], legal.Slot))
+                ++breaks;
+            moves.push_back({legal.Slot, legal.To, breaks});
+        }
         if (moves.empty())
             return false;
         std::shuffle(moves.begin(), moves.end(), rng_);
@@ -93,7 +77,10 @@ public:
     }
 
     CardFace Face(std::uint8_t slot) const { return view.Sprites[slot].Face; }
-    bool Follows(std::uint8_t upper, std::uint8_t lower) const { return FollowsInRun(Face(upper), Face(lower)); }
+    bool Follows(std::uint8_t upper, std::uint8_t lower) const
+    {
+        return Face(lower).Suit == Face(upper).Suit && Face(lower).Rank + 1 == Face(upper).Rank;
+    }
     int Breaks() const
     {
         int breaks = 0;
@@ -147,26 +134,28 @@ private:
                 captured_ = slot;  // the pointer stays with this card until the buttons are up
             return ButtonName(button) + " press on slot " + std::to_string(slot) + where;
         }
-        if (x >= 0 && y >= 0 && x < view.TableWidth && y < view.TableHeight_) {
+        if (x >= 0 && y >= 0 && x < view.Width && y < view.TableHeight()) {
             game.ImageTableMouseDown(x, y);
             return ButtonName(button) + " press on the table" + where;
         }
         return "press off the table" + where;
     }
 
-    std::string RandomEvent(bool buttonsAllowed)
+    // Between falls the guided moves play on; during a fall the game refuses
+    // everything, the buttons included.
+    std::string RandomEvent(bool betweenFalls)
     {
         if (captured_ >= 0 && !view.Sprites[captured_].Visible)
             captured_ = -1;  // a hidden control loses the pointer
         const int button = Roll(5) < 3 ? 0 : 1 + Roll(2);
-        switch (Roll(buttonsAllowed ? 14 : 10)) {
+        switch (Roll(14)) {
         case 0:
         case 1:
             return PressAt(Roll(1000) - 100, Roll(800) - 100, button);
         case 2: {
             // Aim at a column's base or its cards.
             const int c = 1 + Roll(ColumnCount);
-            return PressAt(ColumnLeft(c) + Roll(SpriteWidth), BaseTop + Roll(400), button);
+            return PressAt(ColumnLeft(c) + Roll(CardWidth), BaseTop + Roll(400), button);
         }
         case 3:
         case 4:
@@ -195,19 +184,20 @@ private:
         case 9:
         case 10:
         case 11:
-            if (!buttonsAllowed || game.Dragging || captured_ >= 0)
+            if (!betweenFalls || game.Dragging || captured_ >= 0)
                 return "no guided move";
             return GuidedMove() ? "guided move" : "no guided move left";
         case 12:
             if (Roll(120) != 0)
                 return "no button";
-            game.ShowResult(false);
-            view.HideAll();  // the idle animation's next tick
+            game.ButtonGiveUpClick();
+            if (view.TimerEnabled)
+                game.TimerStartTimer();  // the idle animation's next tick
             return "give up";
         default:
             if (Roll(80) != 0)
                 return "no button";
-            game.BeginPlay();
+            game.ButtonStartClick();
             return "new deal";
         }
     }
@@ -235,15 +225,14 @@ private slots:
     {
         QFETCH(unsigned, seed);
         QFETCH(bool, shuffled);
-        Player p(seed, shuffled);
-        p.game.BeginPlay();
-        int removed = 0;
-        for (int i = 0; i < 5000 && p.failure.empty(); ++i) {
-            const int suitsBefore = p.game.SuitsLeft;
+        RandSeed = seed;
+        Player p(seed);
+        if (shuffled)
+            p.game.ButtonNewClick();
+        else
+            p.game.ButtonStartClick();
+        for (int i = 0; i < 5000 && p.failure.empty(); ++i)
             p.Step();
-            if (p.game.SuitsLeft < suitsBefore)
-                removed += suitsBefore - p.game.SuitsLeft;
-        }
         QVERIFY2(p.failure.empty(), p.failure.c_str());
         if (!shuffled)
             QVERIFY2(p.fallEvents > 0, "no suit fell, so nothing was thrown at a fall");
@@ -254,8 +243,8 @@ private slots:
         // The winning line with random input thrown at every fall: the line
         // only works out if the shield kept every fall to its own suit.
         for (unsigned seed = 1; seed <= 4; ++seed) {
-            Player p(seed, false);
-            p.game.BeginPlay();
+            Player p(seed);
+            p.game.ButtonStartClick();
             for (const ScriptedMove& m : WinningLine) {
                 const std::uint8_t slot = p.game.Columns[m.From][m.Depth];
                 p.game.CardMouseDown(slot, true, 5, 5);

@@ -5,6 +5,8 @@
 #include <limits>
 #include <vector>
 
+using namespace simon;
+
 class TestSimonMoves : public QObject {
     Q_OBJECT
 private slots:
@@ -205,7 +207,7 @@ private slots:
         for (std::uint8_t s : suit) {
             QVERIFY(!t.view.Sprites[s].Visible);
             QVERIFY(!t.view.Sprites[s].Selected);
-            QCOMPARE(t.view.Sprites[s].Top + SpriteHeight, 636);  // dropped to the table's bottom
+            QCOMPARE(t.view.Sprites[s].Top + CardHeight, 636);  // dropped to the table's bottom
         }
         // One pass through the event loop per pixel: depth d falls from 30 d to 540.
         int steps = 0;
@@ -220,7 +222,7 @@ private slots:
     {
         // A table shorter than the cards still moves each card by one pixel.
         Table t;
-        t.view.TableHeight_ = 50;
+        t.view.Height = PanelHeight + 50;
         t.LaySuit(1, D, 13, 2);
         t.Lay(2, {{D, 1}});
         t.game.SuitsLeft = 4;
@@ -280,13 +282,6 @@ private slots:
         QVERIFY(t.view.TimerEnabled);
         for (int c = 1; c <= ColumnCount; ++c)
             QCOMPARE(t.Column(c), ColumnText(before, t.Faces(), c));
-    }
-
-    void messages()
-    {
-        // Three carriage returns, three ideographic spaces, the word, and back.
-        QCOMPARE(std::string(WinMessage), std::string("\r\r\r\u3000\u3000\u3000おめでとう\u3000\u3000\u3000\r\r\r"));
-        QCOMPARE(std::string(LossMessage), std::string("\r\r\r\u3000\u3000\u3000残念でした\u3000\u3000\u3000\r\r\r"));
     }
 
     void tablePress_data()

@@ -3,6 +3,8 @@
 #include <QTest>
 #include <vector>
 
+using namespace simon;
+
 Q_DECLARE_METATYPE(std::vector<CardFace>)
 
 namespace {
@@ -145,11 +147,11 @@ private slots:
         for (int c = 1; c <= ColumnCount; ++c) {
             QCOMPARE(ColumnAtLeftEdge(ColumnLeft(c)), c);
             QCOMPARE(ColumnAtBaseX(ColumnLeft(c)), c);
-            QCOMPARE(ColumnAtBaseX(ColumnLeft(c) + SpriteWidth - 1), c);
+            QCOMPARE(ColumnAtBaseX(ColumnLeft(c) + CardWidth - 1), c);
         }
         QCOMPARE(ColumnLeft(1), 40);
         QCOMPARE(ColumnLeft(10), 760);
-        QCOMPARE(ColumnLeft(10) + SpriteWidth, 832);
+        QCOMPARE(ColumnLeft(10) + CardWidth, 832);
         QCOMPARE(DepthTop(8), 240);
         QCOMPARE(DepthTop(13), 390);
     }

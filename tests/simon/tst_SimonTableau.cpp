@@ -3,6 +3,8 @@
 #include <QTest>
 #include <vector>
 
+using namespace simon;
+
 class TestSimonTableau : public QObject {
     Q_OBJECT
 private slots:

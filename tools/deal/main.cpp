@@ -1,7 +1,7 @@
 // velmora-deal SEED [N]: prints the deal the generator makes from state SEED,
 // or N consecutive deals from one run, as rows of slots.
-#include "Board.h"
-#include "Deal.h"
+#include "PyramidGame.h"
+#include "PyramidView.h"
 #include "Random.h"
 
 #include <cstdint>
@@ -48,11 +48,13 @@ int main(int argc, char** argv)
     if (!seed || !count || *count == 0)
         return Usage();
 
+    pyramid::HeadlessView view;
+    pyramid::PyramidGame game(view);
     RandSeed = *seed;
     for (std::uint32_t i = 0; i < *count; ++i) {
-        MakeDeal();
-        std::printf("%s%sdraws %u attempts %u\n", i > 0 ? "\n" : "", BoardRowsText(Board).c_str(),
-                    DealDraws, DealAttempts);
+        game.MakeDeal();
+        std::printf("%s%sdraws %u attempts %u\n", i > 0 ? "\n" : "", pyramid::BoardRowsText(game.Board).c_str(),
+                    game.DealDraws, game.DealAttempts);
     }
     return 0;
 }

@@ -2,11 +2,9 @@
 // the table between games, a game in progress, and the win box. Usage:
 //   velmora-screenshots <output folder>     (run under Xvfb, see make-screenshots.sh)
 #include "Application.h"
-#include "Deal.h"
 #include "FormPyramid.h"
 #include "FormSimon.h"
 #include "Windows.h"
-#include "Play.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -37,12 +35,19 @@ void Grab(const QString& name, QWidget* window = FormPyramid)
     std::printf("%s %s\n", shot.save(path) ? "wrote" : "could not write", qPrintable(path));
 }
 
-void PlaySteps(int from, int downTo)
+// A left press on the slot's sprite, as the sprite hands it to the window.
+void Press(TFormPyramid* pyramid, std::uint8_t slot)
 {
+    pyramid->CardMouseDown(pyramid->Deck()->Cards[slot], mbLeft, 0, 0, 0);
+}
+
+void PlaySteps(TFormPyramid* pyramid, int from, int downTo)
+{
+    const pyramid::PyramidGame& game = pyramid->Game();
     for (int i = from; i >= downTo; --i) {
-        CardMouseDown(Steps[i].Card1);
-        if (Steps[i].Card2 != EMPTY)
-            CardMouseDown(Steps[i].Card2);
+        Press(pyramid, game.Steps[i].Card1);
+        if (game.Steps[i].Card2 != pyramid::EMPTY)
+            Press(pyramid, game.Steps[i].Card2);
         Wait(30);
     }
 }
@@ -64,7 +69,7 @@ int main(int argc, char* argv[])
     pyramid->MemoRule->hide(); // what the focus moving to the button does
     pyramid->ButtonBeginClick();
     Wait(300);
-    PlaySteps(StepCount - 1, 20);
+    PlaySteps(pyramid, pyramid::StepCount - 1, 20);
     Wait(1200);
     Grab("pyramid-game.png");
 
@@ -73,7 +78,7 @@ int main(int argc, char* argv[])
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
             box->accept();
     });
-    PlaySteps(19, 0);
+    PlaySteps(pyramid, 19, 0);
 
     // The program never shows the Simple Simon window; this tool does, to
     // let the game behind it be seen.

@@ -1,10 +1,8 @@
-#include "Board.h"
-#include "Deal.h"
 #include "FormPyramid.h"
 #include "FormTrump.h"
 #include "MessageBox.h"
 #include "PaintLog.h"
-#include "Play.h"
+#include "PyramidGame.h"
 #include "Random.h"
 
 #include <QApplication>
@@ -16,24 +14,26 @@
 #include <memory>
 #include <random>
 
+using namespace pyramid;
+
 namespace {
 // Which cards are still on the board, by slot.
-std::vector<int> CardsOnBoard()
+std::vector<int> CardsOnBoard(const PyramidGame& game)
 {
     std::vector<int> onBoard;
     for (int r = 1; r <= 10; ++r)
         for (int c = 1; c <= 8; ++c)
-            if (Board[r][c] != EMPTY && (r > 7 || c <= r))
-                onBoard.push_back(Board[r][c]);
+            if (game.Board[r][c] != EMPTY && (r > 7 || c <= r))
+                onBoard.push_back(game.Board[r][c]);
     return onBoard;
 }
 
 // All removals possible now: a free King alone, or two free cards adding up to 13.
-std::vector<std::pair<int, int>> Moves()
+std::vector<std::pair<int, int>> Moves(const PyramidGame& game)
 {
     std::vector<int> free;
-    for (int s : CardsOnBoard())
-        if (IsFree(static_cast<std::uint8_t>(s)))
+    for (int s : CardsOnBoard(game))
+        if (game.IsFree(static_cast<std::uint8_t>(s)))
             free.push_back(s);
     std::vector<std::pair<int, int>> moves;
     for (std::size_t i = 0; i < free.size(); ++i) {
@@ -70,6 +70,7 @@ class TestPyramidWindow : public QObject {
     std::int64_t steadyMs = 0;
 
     TCard* Sprite(int slot) const { return form->Deck()->Cards[slot]; }
+    const PyramidGame& Game() const { return form->Game(); }
 
     // A press as a player makes it: through the window, at the card's middle.
     void Press(int slot, Qt::MouseButton button = Qt::LeftButton)
@@ -94,8 +95,6 @@ private slots:
     void init()
     {
         RandSeed = 0;
-        GameRunning = false;
-        ClickState = 0;
         messages.clear();
         duringMessage = nullptr;
         form = std::make_unique<TFormPyramid>(); // made first, so it is the main window
@@ -189,7 +188,7 @@ private slots:
         Tick();
         QTest::mouseClick(form->ButtonBegin, Qt::LeftButton);
         QVERIFY(!form->MemoRule->isVisible());
-        QVERIFY(GameRunning);
+        QVERIFY(Game().GameRunning);
     }
 
     // The box goes once the player moves on to another control of the
@@ -343,8 +342,8 @@ private slots:
         QVERIFY(!form->Deck());
         Tick();
         QVERIFY(form->Deck());
-        QCOMPARE(int(CardsOnBoard().size()), 52);
-        QCOMPARE(std::memcmp(Board, BoardBackup, sizeof Board), 0);
+        QCOMPARE(int(CardsOnBoard(Game()).size()), 52);
+        QCOMPARE(std::memcmp(Game().Board, Game().BoardBackup, sizeof Game().Board), 0);
         for (int s = 0; s < 52; ++s)
             QVERIFY(!Sprite(s)->Visible());
         const TCanvas& table = form->ImageTable->Canvas();
@@ -355,7 +354,7 @@ private slots:
                 coloured += table.Pixel(x, y) != clWhite;
         QVERIFY(coloured > 0);
         QVERIFY(coloured <= 36 * 48);
-        QCOMPARE(ClickState, std::uint8_t(0));
+        QCOMPARE(Game().ClickState, std::uint8_t(0));
         const TCard* first = Sprite(0);
         Tick();
         QCOMPARE(Sprite(0), first); // made once
@@ -425,8 +424,8 @@ private slots:
     {
         QTest::mouseClick(form->ButtonRevenge, Qt::LeftButton);
         QVERIFY(form->Deck());
-        QVERIFY(GameRunning);
-        QCOMPARE(int(CardsLeft), 52);
+        QVERIFY(Game().GameRunning);
+        QCOMPARE(int(Game().CardsLeft), 52);
         for (int s = 0; s < 52; ++s)
             QVERIFY(Sprite(s)->Visible());
     }
@@ -439,32 +438,32 @@ private slots:
         QCOMPARE(table.Pixel(0, 0), clTeal);
         QCOMPARE(table.Pixel(839, 679), clTeal);
         for (int s = 0; s < 52; ++s) {
-            const ScreenPos pos = CellScreenPos(CardPlace[s].Row, CardPlace[s].Col);
+            const ScreenPos pos = CellScreenPos(Game().CardPlace[s].Row, Game().CardPlace[s].Col);
             QCOMPARE(Sprite(s)->pos(), QPoint(pos.Left, pos.Top));
             QVERIFY(Sprite(s)->Visible());
         }
         bool runningInBox = true;
         bool hiddenBehindBox = false;
         duringMessage = [&] {
-            runningInBox = GameRunning;
+            runningInBox = Game().GameRunning;
             Tick(); // the idle animation goes on behind the box
             hiddenBehindBox = true;
             for (int s = 0; s < 52; ++s)
                 hiddenBehindBox = hiddenBehindBox && !Sprite(s)->Visible();
         };
         for (int i = StepCount - 1; i >= 0; --i) {
-            Press(Steps[i].Card1);
-            if (Steps[i].Card2 != EMPTY) {
-                QVERIFY(Sprite(Steps[i].Card1)->Selected);
-                Press(Steps[i].Card2, i % 2 ? Qt::RightButton : Qt::LeftButton);
+            Press(Game().Steps[i].Card1);
+            if (Game().Steps[i].Card2 != EMPTY) {
+                QVERIFY(Sprite(Game().Steps[i].Card1)->Selected);
+                Press(Game().Steps[i].Card2, i % 2 ? Qt::RightButton : Qt::LeftButton);
             }
-            QVERIFY(!Sprite(Steps[i].Card1)->Visible());
+            QVERIFY(!Sprite(Game().Steps[i].Card1)->Visible());
         }
         QCOMPARE(messages.size(), std::size_t(1));
         QCOMPARE(messages[0], std::string("\r\r\r　　　おめでとう　　　\r\r\r"));
         QVERIFY(!runningInBox);
         QVERIFY(hiddenBehindBox);
-        QCOMPARE(int(CardsLeft), 0);
+        QCOMPARE(int(Game().CardsLeft), 0);
         for (int s = 0; s < 52; ++s)
             QVERIFY(!Sprite(s)->Selected);
     }
@@ -475,8 +474,8 @@ private slots:
         std::mt19937 pick(7);
         for (int game = 0; game < 50 && messages.empty(); ++game) {
             QTest::mouseClick(form->ButtonBegin, Qt::LeftButton);
-            while (GameRunning) {
-                const auto moves = Moves();
+            while (Game().GameRunning) {
+                const auto moves = Moves(Game());
                 QVERIFY(!moves.empty()); // a game with no move left has ended
                 const auto [a, b] = moves[pick() % moves.size()];
                 Press(a);
@@ -487,8 +486,8 @@ private slots:
                 messages.clear(); // a lucky win: play another deal
         }
         QCOMPARE(messages.size(), std::size_t(1));
-        QVERIFY(Moves().empty());
-        QVERIFY(!CardsOnBoard().empty());
+        QVERIFY(Moves(Game()).empty());
+        QVERIFY(!CardsOnBoard(Game()).empty());
         Tick();
         for (int s = 0; s < 52; ++s)
             QVERIFY(!Sprite(s)->Visible());
@@ -499,16 +498,16 @@ private slots:
         Tick();
         QTest::mouseClick(form->ButtonBegin, Qt::LeftButton);
         BoardTable deal;
-        std::memcpy(deal, Board, sizeof deal);
+        std::memcpy(deal, Game().Board, sizeof deal);
         const QObjectList stacking = form->Layer()->children();
-        Press(Steps[StepCount - 1].Card1);
-        if (Steps[StepCount - 1].Card2 != EMPTY)
-            Press(Steps[StepCount - 1].Card2);
-        QVERIFY(CardsLeft < 52);
+        Press(Game().Steps[StepCount - 1].Card1);
+        if (Game().Steps[StepCount - 1].Card2 != EMPTY)
+            Press(Game().Steps[StepCount - 1].Card2);
+        QVERIFY(Game().CardsLeft < 52);
         QTest::mouseClick(form->ButtonRevenge, Qt::LeftButton);
-        QCOMPARE(std::memcmp(deal, Board, sizeof deal), 0);
+        QCOMPARE(std::memcmp(deal, Game().Board, sizeof deal), 0);
         QCOMPARE(form->Layer()->children(), stacking);
-        QCOMPARE(int(CardsLeft), 52);
+        QCOMPARE(int(Game().CardsLeft), 52);
         for (int s = 0; s < 52; ++s)
             QVERIFY(Sprite(s)->Visible());
     }
@@ -517,11 +516,11 @@ private slots:
     {
         Tick();
         BoardTable first;
-        std::memcpy(first, Board, sizeof first);
+        std::memcpy(first, Game().Board, sizeof first);
         Tick();
         Tick();
         QTest::mouseClick(form->ButtonRevenge, Qt::LeftButton);
-        QCOMPARE(std::memcmp(first, Board, sizeof first), 0);
+        QCOMPARE(std::memcmp(first, Game().Board, sizeof first), 0);
     }
 
     void newGameAbandonsTheCurrentOne()
@@ -529,17 +528,17 @@ private slots:
         Tick();
         QTest::mouseClick(form->ButtonBegin, Qt::LeftButton);
         BoardTable deal;
-        std::memcpy(deal, Board, sizeof deal);
+        std::memcpy(deal, Game().Board, sizeof deal);
         // Pick a first card that is not a King, then start over.
         int picked = -1;
         for (int c = 1; c <= 7 && picked < 0; ++c)
-            if (Board[7][c] % 13 + 1 != 13)
-                picked = Board[7][c];
+            if (Game().Board[7][c] % 13 + 1 != 13)
+                picked = Game().Board[7][c];
         Press(picked);
-        QCOMPARE(ClickState, std::uint8_t(2));
+        QCOMPARE(Game().ClickState, std::uint8_t(2));
         QTest::mouseClick(form->ButtonBegin, Qt::LeftButton);
-        QVERIFY(std::memcmp(deal, Board, sizeof deal) != 0);
-        QCOMPARE(ClickState, std::uint8_t(1));
+        QVERIFY(std::memcmp(deal, Game().Board, sizeof deal) != 0);
+        QCOMPARE(Game().ClickState, std::uint8_t(1));
         for (int s = 0; s < 52; ++s) {
             QVERIFY(!Sprite(s)->Selected);
             QVERIFY(Sprite(s)->Visible());
@@ -588,9 +587,9 @@ private slots:
         steadyMs += 42000;
         Tick();
         for (int i = StepCount - 1; i >= 0; --i) {
-            Press(Steps[i].Card1);
-            if (Steps[i].Card2 != EMPTY)
-                Press(Steps[i].Card2);
+            Press(Game().Steps[i].Card1);
+            if (Game().Steps[i].Card2 != EMPTY)
+                Press(Game().Steps[i].Card2);
         }
         steadyMs += 60000;
         Tick();
@@ -626,10 +625,10 @@ private slots:
     {
         Tick();
         // Before the first game: every sprite hidden, and a press on one changes nothing.
-        Sprite(Board[7][1])->Show();
-        Press(Board[7][1]);
-        QCOMPARE(ClickState, std::uint8_t(0));
-        QCOMPARE(int(CardsOnBoard().size()), 52);
+        Sprite(Game().Board[7][1])->Show();
+        Press(Game().Board[7][1]);
+        QCOMPARE(Game().ClickState, std::uint8_t(0));
+        QCOMPARE(int(CardsOnBoard(Game()).size()), 52);
     }
 };
 

@@ -1,0 +1,86 @@
+#include "PyramidGame.h"
+
+#include "DateTime.h"
+#include "Random.h"
+
+#include <algorithm>
+
+// What the window's game buttons and timer set off. Between games each tick
+// draws three numbers from the shared generator, so the order of these steps
+// decides which deal the next new-game press makes.
+
+namespace pyramid {
+
+namespace {
+constexpr std::int64_t MsPerSecond = 1000;
+constexpr double MsPerDay = 86400000.0;
+} // namespace
+
+std::string ClockText(std::int64_t elapsedMs)
+{
+    if (elapsedMs < 0)
+        elapsedMs = 0;
+    std::uint16_t hour = 0, min = 0, sec = 0, msec = 0;
+    DecodeTime(static_cast<double>(elapsedMs) / MsPerDay, hour, min, sec, msec);
+    return Format("%3d分%2d秒", {min, sec});
+}
+
+void PyramidGame::NewGame()
+{
+    CreateDeckAndFirstDeal();
+    MakeDeal();
+    StartGame();
+}
+
+void PyramidGame::Replay()
+{
+    // Before the first tick this plays the deal made with the deck.
+    CreateDeckAndFirstDeal();
+    StartGame();
+}
+
+void PyramidGame::Tick()
+{
+    if (GameRunning) {
+        ShowClock();
+        return;
+    }
+    CreateDeckAndFirstDeal();
+    view_.HideAllCards();
+    DropRandomFace();
+}
+
+// The deck is made once, with the first deal: on the first tick, or on a game
+// button pressed before it.
+void PyramidGame::CreateDeckAndFirstDeal()
+{
+    if (deckMade_)
+        return;
+    deckMade_ = true;
+    view_.CreateDeck();
+    MakeDeal();
+}
+
+void PyramidGame::ShowClock()
+{
+    // The text only changes with the elapsed whole second, so most ticks
+    // (sixty a second) stop at this comparison and format nothing.
+    const std::int64_t elapsedMs = view_.MonotonicMs() - StartMonotonicMs;
+    const std::int64_t second = std::max<std::int64_t>(elapsedMs, 0) / MsPerSecond;
+    if (second == clockSecond_)
+        return;
+    clockSecond_ = second;
+    view_.ShowClockText(ClockText(elapsedMs));
+}
+
+// A point anywhere on the client area, bar included, then the card whose face
+// lands there: width, height, card, in that order.
+void PyramidGame::DropRandomFace()
+{
+    const int x = static_cast<int>(Random(static_cast<std::uint32_t>(view_.ClientAreaWidth())));
+    const int y = static_cast<int>(Random(static_cast<std::uint32_t>(view_.ClientAreaHeight())));
+    const auto slot = static_cast<std::uint8_t>(Random(CardCount));
+    view_.StampFace(slot, x, y);
+}
+
+} // namespace pyramid
