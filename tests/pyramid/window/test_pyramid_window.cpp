@@ -330,10 +330,10 @@ private slots:
         QTest::mouseClick(form->ButtonBegin, Qt::LeftButton);
         int picked = -1;
         for (int c = 1; c <= 7 && picked < 0; ++c)
-            if (Board[7][c] % 13 + 1 != 13)
-                picked = Board[7][c];
+            if (Game().Board[7][c] % 13 + 1 != 13)
+                picked = Game().Board[7][c];
         Press(picked, button);
-        QCOMPARE(ClickState, std::uint8_t(2));
+        QCOMPARE(Game().ClickState, std::uint8_t(2));
         QVERIFY(Sprite(picked)->Selected);
     }
 
