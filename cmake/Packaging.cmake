@@ -6,17 +6,36 @@ include(GNUInstallDirs)
 # The AppStream id is reverse-DNS as software centres expect; the desktop
 # entry keeps the short name the program reports (setDesktopFileName).
 set(VELMORA_APP_ID "io.github.velmora.velmora")
-set(VELMORA_HOMEPAGE "https://github.com/velmora/velmora" CACHE STRING
-    "Project home page, named in the package and the AppStream metainfo")
-set(VELMORA_SCREENSHOT_URL "${VELMORA_HOMEPAGE}/raw/main/docs" CACHE STRING
-    "Web folder that serves the README's screenshots (docs/*.png)")
-set(VELMORA_MAINTAINER "Velmora maintainers <maintainers@users.noreply.c-seed-bf14f149.example>" CACHE STRING
-    "Maintainer field of the Debian package")
+
+# The project has no public address yet, so the package and the metainfo name
+# none of their own: a home page, a web folder with the screenshots and a
+# maintainer's address come only from whoever builds the package, e.g.
+#   -DVELMORA_HOMEPAGE_URL=https://... -DVELMORA_SCREENSHOTS_URL=https://.../docs
+#   -DVELMORA_PACKAGE_MAINTAINER="Name <address>"
+set(VELMORA_HOMEPAGE_URL "" CACHE STRING
+    "Home page named in the Debian package and the AppStream metainfo; none when empty")
+set(VELMORA_SCREENSHOTS_URL "" CACHE STRING
+    "Web folder serving the README's screenshots (docs/*.png), for the AppStream metainfo; none when empty")
+set(VELMORA_PACKAGE_MAINTAINER "" CACHE STRING
+    "Maintainer field of the Debian package, \"Name <address>\"; when empty, the developers without an address")
 # Date of the release named by project(VERSION); move both together.
 set(VELMORA_RELEASE_DATE "2026-12-15")
 
 set(velmora_packaging ${CMAKE_CURRENT_SOURCE_DIR}/packaging)
 set(VELMORA_METAINFO ${CMAKE_CURRENT_BINARY_DIR}/packaging/${VELMORA_APP_ID}.metainfo.xml)
+# The addresses' elements, or nothing: a web address goes into XML text, so an
+# ampersand in it is escaped.
+set(VELMORA_METAINFO_WEB "")
+if(VELMORA_HOMEPAGE_URL)
+  string(REPLACE "&" "&amp;" url "${VELMORA_HOMEPAGE_URL}")
+  string(APPEND VELMORA_METAINFO_WEB "  <url type=\"homepage\">${url}</url>\n")
+endif()
+if(VELMORA_SCREENSHOTS_URL)
+  string(REPLACE "&" "&amp;" VELMORA_SCREENSHOTS_XML_URL "${VELMORA_SCREENSHOTS_URL}")
+  file(READ ${velmora_packaging}/metainfo-screenshots.xml.in screenshots)
+  string(CONFIGURE "${screenshots}" screenshots @ONLY)
+  string(APPEND VELMORA_METAINFO_WEB "${screenshots}")
+endif()
 configure_file(${velmora_packaging}/velmora.metainfo.xml.in ${VELMORA_METAINFO} @ONLY)
 
 install(FILES ${velmora_packaging}/velmora.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
@@ -32,7 +51,13 @@ install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/tools/icon/velmora.svg DESTINATION ${v
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME velmora)
 set(CPACK_PACKAGE_VENDOR "Velmora")
-set(CPACK_PACKAGE_CONTACT "${VELMORA_MAINTAINER}")
+# dpkg needs a Maintainer field; with no address given it names the
+# developers and nothing else.
+if(VELMORA_PACKAGE_MAINTAINER)
+  set(CPACK_PACKAGE_CONTACT "${VELMORA_PACKAGE_MAINTAINER}")
+else()
+  set(CPACK_PACKAGE_CONTACT "Velmora developers")
+endif()
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Pyramid solitaire where every deal can be won")
 # The long description, in lines of Debian's usual width; "." is an empty line.
 string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
@@ -47,7 +72,9 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT) # velmora_<version>_<arch>.deb
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${VELMORA_HOMEPAGE}")
+if(VELMORA_HOMEPAGE_URL)
+  set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${VELMORA_HOMEPAGE_URL}")
+endif()
 # dpkg-shlibdeps adds the libraries the executable links (Qt 6, the C++
 # runtime, libc) with the versions their shlibs files ask for; the interface
 # is Japanese, so a Japanese font comes with it, and so do Qt's own Japanese

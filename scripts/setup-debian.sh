@@ -7,7 +7,7 @@ packages="build-essential cmake ninja-build pkg-config
   qt6-translations-l10n qt6-wayland
   fonts-ipafont-gothic fonts-noto-cjk
   xvfb xauth xdotool x11-apps x11-utils imagemagick weston
-  libbenchmark-dev clang libfuzzer-14-dev libclang-rt-14-dev
+  libbenchmark-dev libx11-dev clang clang-format libfuzzer-14-dev libclang-rt-14-dev
   desktop-file-utils appstream"
 missing=""
 for p in $packages; do

@@ -4,25 +4,25 @@
 # window matches what the package tells the desktop (class, title, icon),
 # ends the program with its 終了 button and removes the package again.
 # Whatever happens, the machine is left with the packages it had before.
-# Usage: deb_install.sh <build dir>. Exit 77 (skipped) without root or
+# Usage: deb_install.sh <build dir>. Fails, touching nothing, without root or
 # passwordless sudo, or when a velmora package is installed already.
 set -u
 build=$1
-skip() { echo "SKIP: $*"; exit 77; }
+fail() { echo "FAIL: $*"; exit 1; }
 
 if [ "$(id -u)" -eq 0 ]; then
   sudo=""
 elif command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then
   sudo="sudo -n"
 else
-  skip "installing a package needs root or passwordless sudo"
+  fail "installing a package needs root or passwordless sudo (run the tests as root, or ctest -LE packaging)"
 fi
-for tool in cpack apt-get dpkg-query Xvfb xdotool xprop; do
-  command -v "$tool" >/dev/null 2>&1 || skip "$tool is not installed"
+for tool in cpack:cmake apt-get:apt dpkg-query:dpkg Xvfb:xvfb xdotool:xdotool xprop:x11-utils convert:imagemagick; do
+  command -v "${tool%%:*}" >/dev/null 2>&1 || fail "${tool%%:*} is not installed (Debian package ${tool#*:})"
 done
 # Never remove a copy that someone installed for real.
 dpkg-query -W -f='${Status}' velmora 2>/dev/null | grep -q "ok installed" &&
-  skip "a velmora package is installed already; remove it to run this test"
+  fail "a velmora package is installed already; remove it (apt remove velmora) to run this test"
 
 work=$(mktemp -d)
 chmod 755 "$work" # apt reads the .deb as its unprivileged user
@@ -45,7 +45,6 @@ cleanup() {
 }
 trap cleanup EXIT
 trap 'exit 1' INT TERM HUP
-fail() { echo "FAIL: $*"; exit 1; }
 
 echo "== cpack -G DEB"
 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/pkg" >"$work/cpack.log" 2>&1 || { cat "$work/cpack.log"; fail "cpack"; }
@@ -53,6 +52,11 @@ set -- "$work"/pkg/velmora_*.deb
 [ -f "$1" ] || { cat "$work/cpack.log"; fail "cpack made no velmora_*.deb"; }
 deb=$1
 echo "$(basename "$deb"): Depends: $(dpkg-deb -f "$deb" Depends)"
+# The package names a home page only when the build was given one.
+homepage=$(sed -n 's/^VELMORA_HOMEPAGE_URL:[A-Z]*=//p' "$build/CMakeCache.txt")
+[ "$(dpkg-deb -f "$deb" Homepage)" = "$homepage" ] ||
+  fail "Homepage '$(dpkg-deb -f "$deb" Homepage)', the build was given '$homepage'"
+echo "Maintainer: $(dpkg-deb -f "$deb" Maintainer); Homepage: ${homepage:-none}"
 
 # Whatever apt would add besides velmora (missing run-time dependencies) goes
 # again at the end, with velmora itself.
@@ -95,13 +99,11 @@ grep -qs '<launchable type="desktop-id">velmora.desktop</launchable>' /usr/share
 # sides are written as 0xAARRGGBB, every fully transparent pixel as 0.
 icon=$(xprop -id "$window" -notype 32x _NET_WM_ICON | sed 's/^[^=]*= //')
 case $icon in "0x20, 0x20,"*) ;; *) fail "the window has no 32x32 _NET_WM_ICON (got: $(printf '%.40s' "$icon"))" ;; esac
-if command -v convert >/dev/null 2>&1; then
-  shown=$(printf '%s\n' "$icon" | tr -d ' ' | tr ',' '\n' | sed -n '3,1026p' | awk '{ print (length($1) < 10) ? 0 : $1 }' | md5sum)
-  themed=$(convert "/usr/share/icons/hicolor/32x32/apps/$(key Icon).png" -depth 8 RGBA:- | od -An -v -tu1 |
-    tr -s ' ' '\n' | grep . | awk '{ c[n++ % 4] = $1 } n % 4 == 0 { if (c[3]) printf "0x%02x%02x%02x%02x\n", c[3], c[0], c[1], c[2]; else print 0 }' | md5sum)
-  [ "$shown" = "$themed" ] || fail "the window's icon differs from the installed 32x32 icon"
-  echo "_NET_WM_ICON: 32x32, the same pixels as the installed hicolor icon"
-fi
+shown=$(printf '%s\n' "$icon" | tr -d ' ' | tr ',' '\n' | sed -n '3,1026p' | awk '{ print (length($1) < 10) ? 0 : $1 }' | md5sum)
+themed=$(convert "/usr/share/icons/hicolor/32x32/apps/$(key Icon).png" -depth 8 RGBA:- | od -An -v -tu1 |
+  tr -s ' ' '\n' | grep . | awk '{ c[n++ % 4] = $1 } n % 4 == 0 { if (c[3]) printf "0x%02x%02x%02x%02x\n", c[3], c[0], c[1], c[2]; else print 0 }' | md5sum)
+[ "$shown" = "$themed" ] || fail "the window's icon differs from the installed 32x32 icon"
+echo "_NET_WM_ICON: 32x32, the same pixels as the installed hicolor icon"
 
 eval "$(xdotool getwindowgeometry --shell "$window")"
 xdotool mousemove $((X + 745)) $((Y + 703)) click 1 # 終了

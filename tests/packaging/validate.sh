@@ -3,12 +3,14 @@
 # there: the desktop entry and the AppStream metainfo pass their validators,
 # the icon the entry names exists in the hicolor theme (the program's own
 # 32 x 32 picture in 16 colours or fewer, and larger sizes), and the entry,
-# the metainfo and the program name one another the same way.
-# Usage: validate.sh <build dir>. Exit 77 (skipped) when a validator is missing.
+# the metainfo and the program name one another the same way, and the
+# metainfo gives web addresses only as the build was configured with them.
+# Usage: validate.sh <build dir>.
 set -u
 build=$1
-for tool in desktop-file-validate appstreamcli; do
-  command -v "$tool" >/dev/null 2>&1 || { echo "SKIP: $tool is not installed (scripts/setup-debian.sh installs it)"; exit 77; }
+for tool in desktop-file-validate:desktop-file-utils appstreamcli:appstream identify:imagemagick; do
+  command -v "${tool%%:*}" >/dev/null 2>&1 ||
+    { echo "FAIL: ${tool%%:*} is not installed (Debian package ${tool#*:}; scripts/setup-debian.sh installs it)"; exit 1; }
 done
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -49,7 +51,31 @@ launchable=$(sed -n 's|.*<launchable type="desktop-id">\(.*\)</launchable>.*|\1|
 [ "$(element name)" = "$(key Name)" ] || fail "names differ: metainfo '$(element name)', entry '$(key Name)'"
 [ "$(element name ja)" = "$(key 'Name\[ja\]')" ] || fail "Japanese names differ: metainfo '$(element name ja)', entry '$(key 'Name\[ja\]')'"
 grep -q '<content_rating type="oars-1' "$metainfo" || fail "metainfo has no OARS content rating"
-grep -q '<screenshot type="default">' "$metainfo" || fail "metainfo has no default screenshot"
+
+# Web addresses only as the build was given them, none when it was given none
+# (the project has no public address of its own); each screenshot is one of
+# the pictures in docs/.
+cached() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
+homepage=$(cached VELMORA_HOMEPAGE_URL)
+shots=$(cached VELMORA_SCREENSHOTS_URL)
+urls=$(sed -n 's|.*<url type="\([^"]*\)">\(.*\)</url>.*|\1 \2|p' "$metainfo" | sed 's/&amp;/\&/g')
+if [ -n "$homepage" ]; then
+  [ "$urls" = "homepage $homepage" ] || fail "metainfo names '$urls', the build was given the home page $homepage"
+else
+  [ -z "$urls" ] || fail "metainfo names '$urls', but the build was given no home page"
+fi
+images=$(sed -n 's|.*<image>\(.*\)</image>.*|\1|p' "$metainfo" | sed 's/&amp;/\&/g')
+if [ -n "$shots" ]; then
+  grep -q '<screenshot type="default">' "$metainfo" || fail "metainfo has no default screenshot"
+  for image in $images; do
+    case $image in
+    "$shots"/*) [ -f "$(cached CMAKE_HOME_DIRECTORY)/docs/${image#"$shots"/}" ] || fail "screenshot $image is not in docs/" ;;
+    *) fail "screenshot $image is not in $shots" ;;
+    esac
+  done
+else
+  [ -z "$images" ] || fail "metainfo shows screenshots $images, but the build was given no address for them"
+fi
 [ "$(element binary)" = "$(key Exec)" ] || fail "metainfo provides binary '$(element binary)', the entry runs '$(key Exec)'"
 
 # The entry starts the installed program by name, and the window it maps
@@ -68,7 +94,7 @@ for f in "$@"; do
   [ -f "$f" ] && [ "$f" != "$small" ] && larger=$((larger + 1))
 done
 [ "$larger" -ge 1 ] || fail "Icon=$icon has no size larger than 32x32"
-if command -v identify >/dev/null 2>&1 && [ -f "$small" ]; then
+if [ -f "$small" ]; then
   for f in "$hicolor"/*x*/apps/"$icon".png; do
     want=$(basename "$(dirname "$(dirname "$f")")")
     got=$(identify -format '%wx%h' "$f")

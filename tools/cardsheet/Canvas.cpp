@@ -8,11 +8,13 @@ namespace {
 constexpr int SamplesPerSide = 4;
 constexpr int SampleUnits = 2 * SamplesPerSide; // sample centres sit on odd units
 constexpr int CoverageNeeded = SamplesPerSide * SamplesPerSide / 2;
-}
+} // namespace
 
-Canvas::Canvas(int width, int height, Palette::Index ground)
-    : width(width), height(height), clip{0, 0, width, height},
-      pixels(std::size_t(width) * std::size_t(height), ground)
+Canvas::Canvas(int pictureWidth, int pictureHeight, Palette::Index ground)
+    : width(pictureWidth)
+    , height(pictureHeight)
+    , clip{0, 0, pictureWidth, pictureHeight}
+    , pixels(std::size_t(pictureWidth) * std::size_t(pictureHeight), ground)
 {
 }
 
@@ -81,7 +83,8 @@ std::vector<bool> Canvas::Rasterise(const Shape& shape, const Placement& placeme
     const int lastX = std::min(target.width - 1, high.x * target.width / placement.frameWidth + 1);
     const int firstY = std::max(0, low.y * target.height / placement.frameHeight - 1);
     const int lastY = std::min(target.height - 1, high.y * target.height / placement.frameHeight + 1);
-    area = {target.left + firstX, target.top + firstY, std::max(0, lastX - firstX + 1), std::max(0, lastY - firstY + 1)};
+    area = {target.left + firstX, target.top + firstY, std::max(0, lastX - firstX + 1),
+            std::max(0, lastY - firstY + 1)};
 
     std::vector<bool> mask(std::size_t(area.width) * std::size_t(area.height), false);
     for (int py = firstY; py <= lastY; ++py) {

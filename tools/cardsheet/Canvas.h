@@ -31,7 +31,7 @@ struct Placement {
 // drawing is limited to the clip rectangle.
 class Canvas {
 public:
-    Canvas(int width, int height, Palette::Index ground);
+    Canvas(int pictureWidth, int pictureHeight, Palette::Index ground);
 
     int Width() const { return width; }
     int Height() const { return height; }

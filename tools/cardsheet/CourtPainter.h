@@ -14,9 +14,11 @@ consteval int U(double pixels)
 // Paints shapes given in eighth pixels of one cell.
 class CourtPainter {
 public:
-    CourtPainter(Canvas& canvas, int cellLeft, int cellTop)
-        : canvas(canvas), placement{{cellLeft, cellTop, CardGeometry::FaceWidth, CardGeometry::FaceHeight},
-                                    CardGeometry::FaceWidth * 8, CardGeometry::FaceHeight * 8}
+    CourtPainter(Canvas& sheet, int cellLeft, int cellTop)
+        : canvas(sheet)
+        , placement{{cellLeft, cellTop, CardGeometry::FaceWidth, CardGeometry::FaceHeight},
+                    CardGeometry::FaceWidth * 8,
+                    CardGeometry::FaceHeight * 8}
     {
     }
 
@@ -26,7 +28,10 @@ public:
     {
         canvas.FillShapeOutlined(shape, placement, colour, Palette::Black);
     }
-    void Dot(int x, int y, Palette::Index colour) { canvas.Set(placement.target.left + x, placement.target.top + y, colour); }
+    void Dot(int x, int y, Palette::Index colour)
+    {
+        canvas.Set(placement.target.left + x, placement.target.top + y, colour);
+    }
     void Line(int x0, int y0, int x1, int y1, Palette::Index colour)
     {
         canvas.Line(placement.target.left + x0, placement.target.top + y0, placement.target.left + x1,
