@@ -25,9 +25,10 @@ start_xvfb() {
 }
 
 # wait_for_window NAME PID: prints the id of the first mapped window whose
-# name matches NAME, waiting up to 10 s and no longer than PID lives.
+# name matches NAME, waiting up to 30 s and no longer than PID lives. A
+# sanitized build starting on a busy machine can take well over 10 s.
 wait_for_window() {
-  for _ in $(seq 1 100); do
+  for _ in $(seq 1 300); do
     found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1)
     if [ -n "$found" ]; then
       echo "$found"
