@@ -88,14 +88,36 @@ TImage::TImage(QWidget* layer)
 {
 }
 
+void TImage::SetIndexedColours(QList<QRgb> colours)
+{
+    indexed_ = true;
+    indexedColours_ = std::move(colours);
+}
+
+namespace {
+QImage WhitePicture(int width, int height, bool indexed, QList<QRgb> colours)
+{
+    const QRgb white = qRgb(255, 255, 255);
+    if (!indexed || colours.size() > 256 || (colours.size() == 256 && !colours.contains(white))) {
+        QImage picture(width, height, QImage::Format_RGB32);
+        picture.fill(white);
+        return picture;
+    }
+    if (!colours.contains(white))
+        colours.append(white);
+    QImage picture(width, height, QImage::Format_Indexed8);
+    picture.setColorTable(colours);
+    picture.fill(static_cast<uint>(colours.indexOf(white)));
+    return picture;
+}
+} // namespace
+
 TCanvas& TImage::Canvas()
 {
     if (!pictureMade_) {
         pictureMade_ = true;
-        QImage picture(std::max(width(), 1), std::max(height(), 1), QImage::Format_RGB32);
-        picture.fill(Qt::white);
         canvas_.OnChange = [this](const TRect& r) { Changed(r); };
-        canvas_.SetImage(std::move(picture));
+        canvas_.SetImage(WhitePicture(std::max(width(), 1), std::max(height(), 1), indexed_, indexedColours_));
     }
     return canvas_;
 }
@@ -112,7 +134,7 @@ void TImage::Changed(const TRect& r)
 void TImage::Repaint(const QRegion& area)
 {
     // A stretched picture of another size maps every change onto the whole control.
-    if (Stretch && canvas_.Image().size() != size())
+    if (Stretch && canvas_.Picture().size() != size())
         update();
     else
         update(area);
@@ -138,7 +160,7 @@ void TImage::paintEvent(QPaintEvent* event)
     if (!pictureMade_)
         return; // no picture yet: the control shows nothing
     QPainter painter(this);
-    const QImage& picture = canvas_.Image();
+    const QImage& picture = canvas_.Picture();
     if (Stretch && picture.size() != size()) {
         painter.drawImage(rect(), picture);
         return;

@@ -61,6 +61,12 @@ public:
     bool HasPicture() const { return pictureMade_; }
     bool Stretch = false;
 
+    // The picture, when it is made, keeps 8 bits a pixel over a colour table
+    // that begins with these colours (white is added when missing): for a
+    // picture that only ever receives card faces and a few fill colours, the
+    // faces' own table makes every copy a plain move of bytes.
+    void SetIndexedColours(QList<QRgb> colours);
+
     // While batching, changes to the picture are collected and shown together
     // at the next ShowChanges() instead of one repaint each. An animation that
     // draws every frame then sends the display one repaint every few frames,
@@ -79,6 +85,8 @@ private:
 
     TCanvas canvas_;
     bool pictureMade_ = false;
+    bool indexed_ = false;
+    QList<QRgb> indexedColours_;
     bool batchChanges_ = false;
     QRegion pending_;
 };
