@@ -37,6 +37,7 @@ int main(int argc, char* argv[])
     InitApplication();
 
     Windows windows;
-    windows.ShowMain();
+    windows.ShowMain(); // the window is mapped here: what follows waits for the event loop
+    MainWindowShown();
     return QApplication::exec();
 }

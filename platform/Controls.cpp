@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTextEdit>
 
 namespace {
 TMouseButton ButtonOf(Qt::MouseButton button)
@@ -36,6 +37,39 @@ TShiftState ShiftOf(const QMouseEvent* event)
     return shift;
 }
 } // namespace
+
+namespace {
+// Turns the box's layout back on at its first paint, just before it draws.
+class FirstPaintLayout : public QObject {
+public:
+    explicit FirstPaintLayout(QTextEdit* box)
+        : QObject(box)
+        , box_(box)
+    {
+        box->document()->setLayoutEnabled(false);
+        box->viewport()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            box_->document()->setLayoutEnabled(true);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QTextEdit* box_;
+};
+} // namespace
+
+void LayOutWhenFirstPainted(QTextEdit* box)
+{
+    new FirstPaintLayout(box);
+}
 
 TGraphicControl::TGraphicControl(QWidget* layer)
     : QWidget(layer)

@@ -10,7 +10,14 @@ enum TMouseButton { mbLeft, mbRight, mbMiddle };
 enum TShiftFlag : unsigned { ssShift = 1, ssAlt = 2, ssCtrl = 4, ssLeft = 8, ssRight = 16, ssMiddle = 32, ssDouble = 64 };
 using TShiftState = unsigned;
 
+class QTextEdit;
 class TGraphicControl;
+
+// Lays a text box's text out when the box is first painted rather than when
+// its window is shown: the layout needs the fonts looked up, and the window
+// then reaches the screen before that work, which its first paint needs
+// anyway. What the box shows is the same.
+void LayOutWhenFirstPainted(QTextEdit* box);
 using TMouseEvent = std::function<void(TGraphicControl* sender, TMouseButton button, TShiftState shift, int x, int y)>;
 using TMouseMoveEvent = std::function<void(TGraphicControl* sender, TShiftState shift, int x, int y)>;
 

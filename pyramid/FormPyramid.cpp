@@ -126,6 +126,7 @@ TFormPyramid::TFormPyramid()
         lines << QString::fromUtf8(line);
     MemoRule->setPlainText(lines.join(QLatin1Char('\n')));
     SetLineHeight(MemoRule, RuleLineHeight);
+    LayOutWhenFirstPainted(MemoRule); // its fonts are looked up once the window is on screen
     MemoRule->viewport()->installEventFilter(this);
     MemoRule->installEventFilter(this);
 
