@@ -122,9 +122,8 @@ TImage::TImage(QWidget* layer)
 {
 }
 
-void TImage::SetIndexedColours(QList<QRgb> colours)
+void TImage::SetIndexedColours(std::function<QList<QRgb>()> colours)
 {
-    indexed_ = true;
     indexedColours_ = std::move(colours);
 }
 
@@ -151,7 +150,8 @@ TCanvas& TImage::Canvas()
     if (!pictureMade_) {
         pictureMade_ = true;
         canvas_.OnChange = [this](const TRect& r) { Changed(r); };
-        canvas_.SetImage(WhitePicture(std::max(width(), 1), std::max(height(), 1), indexed_, indexedColours_));
+        canvas_.SetImage(WhitePicture(std::max(width(), 1), std::max(height(), 1), bool(indexedColours_),
+                                      indexedColours_ ? indexedColours_() : QList<QRgb>()));
     }
     return canvas_;
 }

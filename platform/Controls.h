@@ -69,10 +69,10 @@ public:
     bool Stretch = false;
 
     // The picture, when it is made, keeps 8 bits a pixel over a colour table
-    // that begins with these colours (white is added when missing): for a
-    // picture that only ever receives card faces and a few fill colours, the
-    // faces' own table makes every copy a plain move of bytes.
-    void SetIndexedColours(QList<QRgb> colours);
+    // that begins with the colours `colours` gives then (white is added when
+    // missing): for a picture that only ever receives card faces and a few
+    // fill colours, the faces' own table makes every copy a plain move of bytes.
+    void SetIndexedColours(std::function<QList<QRgb>()> colours);
 
     // While batching, changes to the picture are collected and shown together
     // at the next ShowChanges() instead of one repaint each. An animation that
@@ -92,8 +92,7 @@ private:
 
     TCanvas canvas_;
     bool pictureMade_ = false;
-    bool indexed_ = false;
-    QList<QRgb> indexedColours_;
+    std::function<QList<QRgb>()> indexedColours_;
     bool batchChanges_ = false;
     QRegion pending_;
 };

@@ -54,7 +54,7 @@ TFormSimon::TFormSimon()
     // The table is never shown and holds nothing but card faces, teal and
     // aqua: a byte a pixel over the sheet's colours keeps it exact, and a
     // stamp moves a quarter of the bytes.
-    ImageTable->SetIndexedColours(SheetColours());
+    ImageTable->SetIndexedColours(SheetColours);
     PanelMain->setFrameStyle(QFrame::Panel | QFrame::Raised);
     PanelMain->setAutoFillBackground(true);
     setTabOrder(ButtonClose, ButtonStart);

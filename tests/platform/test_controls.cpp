@@ -108,7 +108,7 @@ private slots:
         TForm form("f", 100, 100, clTeal, {"Sans", 12, false});
         TImage image(form.Layer());
         image.SetBounds(0, 0, 40, 30);
-        image.SetIndexedColours(colours);
+        image.SetIndexedColours([colours] { return colours; });
         TCanvas& canvas = image.Canvas();
         QCOMPARE(canvas.Picture().format(), QImage::Format_Indexed8);
         QCOMPARE(canvas.Picture().colorTable().mid(0, colours.size()), colours);
