@@ -24,12 +24,11 @@
 #   - Memory: VmRSS and RssAnon from /proc/PID/status 3 s after start.
 #   - CPU: Velmora and the three yardsticks run at the same time, each on its
 #     own server, so that whatever else the machine does weighs on all of them
-#     alike. Their CPU time (all threads, from /proc/PID/task/*/schedstat, in
-#     nanoseconds; utime + stime in clock ticks where that is not kept) is read
-#     over CPU_REPEATS windows of CPU_SECONDS, first left alone, then after a
-#     click on 新しいゲーム開始 at client (240,703) (the yardsticks get the same
-#     click on their button there, which stops the animated one's drops and
-#     starts its clock). A ratio is taken in each window; the verdict goes by
+#     alike. Their CPU time (all threads, in nanoseconds, read by
+#     bench/cputime.cpp) is taken over CPU_REPEATS windows of CPU_SECONDS,
+#     first left alone, then after a click on 新しいゲーム開始 at client
+#     (240,703) (the yardsticks get the same click on their button there,
+#     which stops the animated one's drops and starts its clock). A ratio is taken in each window; the verdict goes by
 #     their median, and the range shows how far single windows stray.
 #
 # The load average is printed before and after: a busy machine makes the CPU
@@ -55,10 +54,11 @@ began=$(date +%s)
 
 echo "Building (Release) in $build ..." >&2
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" -j2 --target velmora velmora_reference velmora_mapwait >/dev/null
+cmake --build "$build" -j2 --target velmora velmora_reference velmora_mapwait velmora_cputime >/dev/null
 app=$build/app/velmora
 ref=$build/bench/velmora_reference
 mapwait=$build/bench/velmora_mapwait
+cputime=$build/bench/velmora_cputime
 
 work=$(mktemp -d)
 servers=""
@@ -87,17 +87,8 @@ kib() { awk -v f="$2" '$1 == f":" { print $2 }' "/proc/$1/status"; }
 mib() { awk -v k="$1" 'BEGIN { printf "%.1f MiB", k / 1024 }'; }
 now() { awk '{ print $1 }' /proc/uptime; }
 load() { cut -d' ' -f1-3 /proc/loadavg; }
-hz=$(getconf CLK_TCK)
-# The CPU time of a process so far, in nanoseconds, over all its threads.
-# schedstat counts it exactly; utime + stime (field 2, the name, may hold
-# spaces) only in clock ticks.
-cpuNs() {
-  if [ "$(cut -d' ' -f1 "/proc/$1/schedstat" 2>/dev/null || echo 0)" != 0 ]; then
-    cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END { printf "%.0f\n", s }'
-  else
-    sed 's/^.*) //' "/proc/$1/stat" | awk -v hz="$hz" '{ printf "%.0f\n", ($12 + $13) * 1e9 / hz }'
-  fi
-}
+# The CPU time of a process so far, in nanoseconds, all its threads.
+cpuNs() { "$cputime" "$1"; }
 # verdict VALUE GOAL: met when VALUE is at most GOAL.
 verdict() { awk -v v="$1" -v g="$2" 'BEGIN { print (v != "-" && v <= g) ? "met" : "not met" }'; }
 
