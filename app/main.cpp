@@ -40,6 +40,7 @@ int main(int argc, char* argv[])
     InstallQtTranslations(QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 
     Windows windows;
-    windows.ShowMain();
+    windows.ShowMain(); // the window is mapped here: what follows waits for the event loop
+    MainWindowShown();
     return QApplication::exec();
 }

@@ -1,79 +1,102 @@
 #!/bin/sh
-# Measures the built program as a whole, side by side with a minimal Qt 6
-# Widgets program (bench/reference: one 840 x 727 window, one button) run in
-# the same measurement, and prints the figures as a Markdown table.
+# Measures the built program as a whole against plain Qt 6 Widgets programs
+# run in the same measurement, and prints the four figures it is held to,
+# each beside its goal with a verdict, then the figures behind them:
+#
+#   start-up, exec to the main window's map    at most 1.5x the minimal program
+#   private memory (RssAnon) 3 s after start   at most 8 MiB
+#   CPU while left alone                       at most 0.6x the minimal program animating alike
+#   CPU in a game                              at most 1.5x two idle frame timers
 #
 #   sh bench/measure.sh [BUILD_DIR]        (default: build-perf-rel)
 #
-# It builds both programs (Release) and the map waiter, starts a private Xvfb
-# (the first free display of :71..:79, no window manager) and takes:
-#   - start-up: exec to the main window's MapNotify, as seen by
-#     bench/mapwait.cpp blocking on the X server; RUNS runs of each program,
-#     alternating, after one warm-up run of each that is not counted; median;
-#   - memory 3 s after start: VmRSS and RssAnon from /proc/PID/status;
-#   - CPU while left alone (Velmora: the idle animation and the hidden Simon
-#     window's timer), then in a game with the clock running, started by
-#     clicking 新しいゲーム開始 at client (240,703) (the reference gets the
-#     same click on its button there): utime+stime from /proc/PID/stat over
-#     CPU_REPEATS windows of CPU_SECONDS, as a share of one core.
-# The same CPU figures are taken of the reference run with --animate, which
-# does the game's idle and clock work in plain Qt at the same frame rate: the
-# floor for any Qt program animating that way on this machine; and of the
-# reference run with --timers, two frame timers that do nothing: what waking
-# as often as the game's two windows tick costs before any work.
-# The load average is printed before and after; CPU figures taken while
-# other work runs on the machine are worth repeating.
+# It builds the programs (Release) and the map waiter and starts private Xvfb
+# servers, one for each program measured, on the first free displays of
+# XVFB_FIRST..XVFB_LAST (default 71..79; no window manager). The yardsticks
+# are bench/reference: without arguments one 840 x 727 window with one
+# button, captioned like the new-game button; with --animate the same doing
+# the game's idle and clock work in plain Qt at the same frame rate; with
+# --timers two frame timers that do nothing, as the game's two windows tick.
+#
+#   - Start-up: exec to the MapNotify of the main window, seen by
+#     bench/mapwait.cpp blocking on the X server; RUNS runs of Velmora and of
+#     the minimal program, taken in turn after one warm-up run of each; median.
+#   - Memory: VmRSS and RssAnon from /proc/PID/status 3 s after start.
+#   - CPU: Velmora and the three yardsticks run at the same time, each on its
+#     own server, so that whatever else the machine does weighs on all of them
+#     alike. Their CPU time (all threads, in nanoseconds, read by
+#     bench/cputime.cpp) is taken over CPU_REPEATS windows of CPU_SECONDS,
+#     first left alone, then after a click on 新しいゲーム開始 at client
+#     (240,703) (the yardsticks get the same click on their button there,
+#     which stops the animated one's drops and starts its clock). A ratio is taken in each window; the verdict goes by
+#     their median, and the range shows how far single windows stray.
+#
+# The load average is printed before and after: a busy machine makes the CPU
+# figures of every program larger and less steady.
 #
 # Needs: cmake, ninja, Xvfb, xdotool, and libx11-dev for the waiter.
-# Environment: RUNS (start-up runs per program, default 7, at least 5),
-# CPU_SECONDS (default 10), CPU_REPEATS (default 3).
+# Environment: RUNS (start-up runs, default 9, at least 5), CPU_SECONDS
+# (default 10), CPU_REPEATS (default 6), XVFB_FIRST and XVFB_LAST.
 set -eu
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build-perf-rel}
-runs=${RUNS:-7}
+runs=${RUNS:-9}
 cpuSeconds=${CPU_SECONDS:-10}
-cpuRepeats=${CPU_REPEATS:-3}
+cpuRepeats=${CPU_REPEATS:-6}
+firstDisplay=${XVFB_FIRST:-71}
+lastDisplay=${XVFB_LAST:-79}
 [ "$runs" -ge 5 ] || { echo "RUNS must be at least 5" >&2; exit 2; }
 for tool in cmake Xvfb xdotool; do
   command -v "$tool" >/dev/null || { echo "measure.sh: $tool is missing" >&2; exit 2; }
 done
+began=$(date +%s)
 
 echo "Building (Release) in $build ..." >&2
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" -j2 --target velmora velmora_reference velmora_mapwait >/dev/null
+cmake --build "$build" -j2 --target velmora velmora_reference velmora_mapwait velmora_cputime >/dev/null
 app=$build/app/velmora
 ref=$build/bench/velmora_reference
 mapwait=$build/bench/velmora_mapwait
+cputime=$build/bench/velmora_cputime
 
 work=$(mktemp -d)
-xvfb=""
+servers=""
 pids=""
 cleanup() {
-  for p in $pids; do kill "$p" 2>/dev/null || true; done
-  if [ -n "$xvfb" ]; then kill "$xvfb" 2>/dev/null || true; fi
+  for p in $pids $servers; do kill "$p" 2>/dev/null || true; done
   rm -rf "$work"
 }
 trap cleanup EXIT INT TERM
 
-# A private X server on the first free display of :71..:79.
+# A private X server of its own for each program: "display" for the next one.
 . "$root/tests/lib/xvfb.sh"
-start_xvfb 71 79 "$work/xvfb.log" || { echo "measure.sh: no free display in :71..:79" >&2; exit 1; }
-xvfb=$XVFB_PID
-display=$DISPLAY
+newServer() {
+  start_xvfb "$firstDisplay" "$lastDisplay" "$work/xvfb.$1.log" ||
+    { echo "measure.sh: no free display in :$firstDisplay..:$lastDisplay" >&2; exit 1; }
+  servers="$servers $XVFB_PID"
+  echo "$DISPLAY" >"$work/display.$1"
+}
+for name in velmora reference animated ticking; do newServer "$name"; done
 
-median() { sort -n | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else printf "%.1f\n", (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+median() { sort -n | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else printf "%.2f\n", (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+lowest() { sort -n | head -1; }
+highest() { sort -n | tail -1; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "-" }'; }
 kib() { awk -v f="$2" '$1 == f":" { print $2 }' "/proc/$1/status"; }
 mib() { awk -v k="$1" 'BEGIN { printf "%.1f MiB", k / 1024 }'; }
-# utime + stime of a process, in clock ticks (field 2, the name, may hold spaces).
-cputicks() { sed 's/^.*) //' "/proc/$1/stat" | awk '{ print $12 + $13 }'; }
-hz=$(getconf CLK_TCK)
 now() { awk '{ print $1 }' /proc/uptime; }
 load() { cut -d' ' -f1-3 /proc/loadavg; }
+# The CPU time of a process so far, in nanoseconds, all its threads.
+cpuNs() { "$cputime" "$1"; }
+# verdict VALUE GOAL: met when VALUE is at most GOAL.
+verdict() { awk -v v="$1" -v g="$2" 'BEGIN { print (v != "-" && v <= g) ? "met" : "not met" }'; }
 
-# Start-up: alternate the two programs so that drift on the machine hits both alike.
-echo "Start-up: 1 warm-up + $runs runs of each on $display ..." >&2
+loadBefore=$(load)
+
+# Start-up: the two programs in turn, so that drift on the machine hits both alike.
+export DISPLAY="$(cat "$work/display.velmora")"
+echo "Start-up: 1 warm-up + $runs runs of each on $DISPLAY ..." >&2
 : >"$work/app.ms"
 : >"$work/ref.ms"
 for i in $(seq 0 "$runs"); do
@@ -87,70 +110,94 @@ for i in $(seq 0 "$runs"); do
 done
 appStart=$(median <"$work/app.ms")
 refStart=$(median <"$work/ref.ms")
+startRatio=$(ratio "$appStart" "$refStart")
 
-# Starts a program, leaves it running and returns "pid window" once it maps.
-launch() { # log-name program [args...]
-  log=$1
-  shift
-  out=$("$mapwait" --keep "$@" 2>>"$work/$log.log") || { echo "measure.sh: $1 did not map" >&2; exit 1; }
-  echo "$out" | cut -d' ' -f2,3
-}
-# The CPU share of a process over one window of CPU_SECONDS.
-cpuShare() {
-  p0=$(cputicks "$1")
-  t0=$(now)
-  sleep "$cpuSeconds"
-  p1=$(cputicks "$1")
-  t1=$(now)
-  awk -v t=$((p1 - p0)) -v hz="$hz" -v a="$t0" -v b="$t1" 'BEGIN { printf "%.2f\n", 100 * t / hz / (b - a) }'
-}
-# CPU_REPEATS windows one after the other: "median (lowest..highest)".
-cpuWindows() {
-  : >"$work/windows"
-  for _ in $(seq 1 "$cpuRepeats"); do cpuShare "$1" >>"$work/windows"; done
-  echo "$(median <"$work/windows") % ($(sort -n "$work/windows" | head -1)..$(sort -n "$work/windows" | tail -1))"
-}
-clickNewGame() { # window id
-  eval "$(xdotool getwindowgeometry --shell "$1")"
-  xdotool mousemove $((X + 240)) $((Y + 703)) click 1
-  sleep 1
-}
-
-measureOne() { # name program [args...] -> memory and CPU figures in $work/name.*
+# All four programs at once, each on its server; memory 3 s after start.
+launch() { # name program [args...]
   name=$1
-  started=$(launch "$@")
-  pid=${started% *}
-  win=${started#* }
-  [ -n "$pid" ] || exit 1
+  shift
+  out=$(DISPLAY="$(cat "$work/display.$name")" "$mapwait" --keep "$@" 2>>"$work/$name.log") ||
+    { echo "measure.sh: $name did not map" >&2; exit 1; }
+  pid=$(echo "$out" | cut -d' ' -f2)
   pids="$pids $pid"
-  sleep 3
+  echo "$pid" >"$work/$name.pid"
+  echo "$out" | cut -d' ' -f3 >"$work/$name.win"
+}
+echo "Starting the four programs, memory after 3 s ..." >&2
+launch velmora "$app"
+launch reference "$ref"
+launch animated "$ref" --animate
+launch ticking "$ref" --timers
+sleep 3
+for name in velmora reference animated ticking; do
+  pid=$(cat "$work/$name.pid")
   kib "$pid" VmRSS >"$work/$name.rss"
   kib "$pid" RssAnon >"$work/$name.anon"
-  echo "CPU of $name: $cpuRepeats x $cpuSeconds s left alone, load $(load) ..." >&2
-  cpuWindows "$pid" >"$work/$name.idle"
-  clickNewGame "$win"
-  echo "CPU of $name: $cpuRepeats x $cpuSeconds s in a game, load $(load) ..." >&2
-  cpuWindows "$pid" >"$work/$name.game"
-  kill "$pid"
+done
+
+# Windows of CPU_SECONDS in which all four are read: "<phase>.<name>" gets one
+# share (% of a core) a line, "<phase>.ratio" one ratio a line.
+cpuWindows() { # phase yardstick
+  phase=$1
+  for name in velmora reference animated ticking; do : >"$work/$phase.$name"; done
+  : >"$work/$phase.ratio"
+  for _ in $(seq 1 "$cpuRepeats"); do
+    t0=$(now)
+    for name in velmora reference animated ticking; do cpuNs "$(cat "$work/$name.pid")" >"$work/$name.t0"; done
+    sleep "$cpuSeconds"
+    for name in velmora reference animated ticking; do cpuNs "$(cat "$work/$name.pid")" >"$work/$name.t1"; done
+    t1=$(now)
+    seconds=$(awk -v a="$t0" -v b="$t1" 'BEGIN { print b - a }')
+    for name in velmora reference animated ticking; do
+      awk -v a="$(cat "$work/$name.t0")" -v b="$(cat "$work/$name.t1")" -v s="$seconds" \
+        'BEGIN { printf "%.3f\n", 100 * (b - a) / 1e9 / s }' >>"$work/$phase.$name"
+    done
+    echo "$(ratio "$(tail -1 "$work/$phase.velmora")" "$(tail -1 "$work/$phase.$2")")" >>"$work/$phase.ratio"
+  done
 }
-loadBefore=$(load)
-measureOne velmora "$app"
-measureOne reference "$ref"
-measureOne animated "$ref" --animate
-measureOne ticking "$ref" --timers
+clickButton() { # name: the new-game button, or what stands where it stands
+  name=$1
+  export DISPLAY="$(cat "$work/display.$name")"
+  eval "$(xdotool getwindowgeometry --shell "$(cat "$work/$name.win")")"
+  xdotool mousemove $((X + 240)) $((Y + 703)) click 1
+}
+echo "CPU left alone: $cpuRepeats x $cpuSeconds s, load $(load) ..." >&2
+cpuWindows idle animated
+for name in velmora reference animated ticking; do clickButton "$name"; done
+sleep 1
+echo "CPU in a game: $cpuRepeats x $cpuSeconds s, load $(load) ..." >&2
+cpuWindows game ticking
 loadAfter=$(load)
 
-value() { cat "$work/$1"; }
+share() { # phase name -> "median % (lowest..highest)"
+  f="$work/$1.$2"
+  printf "%.2f %% (%.2f..%.2f)" "$(median <"$f")" "$(lowest <"$f")" "$(highest <"$f")"
+}
+ratioRange() { # phase -> "median (lowest..highest)"
+  f="$work/$1.ratio"
+  echo "$(median <"$f") ($(lowest <"$f")..$(highest <"$f"))"
+}
+idleRatio=$(median <"$work/idle.ratio")
+gameRatio=$(median <"$work/game.ratio")
+anonMib=$(awk -v k="$(cat "$work/velmora.anon")" 'BEGIN { printf "%.1f", k / 1024 }')
 qt=$(pkg-config --modversion Qt6Core 2>/dev/null || echo "?")
+
 echo
-echo "Velmora against a minimal Qt $qt Widgets program, $(date +%Y-%m-%d), $(nproc) cores, Xvfb $display."
-echo "Start-up: median of $runs runs. CPU: median (lowest..highest) of $cpuRepeats windows of $cpuSeconds s."
-echo "Load average before $loadBefore, after $loadAfter."
+echo "Velmora against plain Qt $qt Widgets programs, $(date +%Y-%m-%d), $(nproc) cores, Xvfb."
+echo "Start-up: median of $runs runs. CPU: all four programs at once, $cpuRepeats windows of $cpuSeconds s in each phase;"
+echo "median (lowest..highest) of the windows. Load average before $loadBefore, after $loadAfter."
 echo
-echo "| figure | Velmora | reference | ratio | limit | reference animating like the game | reference with two idle frame timers |"
-echo "|---|---|---|---|---|---|---|"
-echo "| start-up, exec to window mapped | $appStart ms | $refStart ms | $(ratio "$appStart" "$refStart") | at most 2x | | |"
-echo "| resident memory after 3 s (VmRSS) | $(mib "$(value velmora.rss)") | $(mib "$(value reference.rss)") | $(ratio "$(value velmora.rss)" "$(value reference.rss)") | at most 1.5x | $(mib "$(value animated.rss)") | |"
-echo "| private memory after 3 s (RssAnon) | $(mib "$(value velmora.anon)") | $(mib "$(value reference.anon)") | | at most 12 MiB | $(mib "$(value animated.anon)") | |"
-echo "| CPU of one core, left alone | $(value velmora.idle) | $(value reference.idle) | | at most 1 % | $(value animated.idle) | $(value ticking.idle) |"
-echo "| CPU of one core, in a game | $(value velmora.game) | $(value reference.game) | | at most 0.5 % | $(value animated.game) | $(value ticking.game) |"
+echo "| figure | Velmora | yardstick | ratio | goal | verdict |"
+echo "|---|---|---|---|---|---|"
+echo "| start-up, exec to window mapped | $appStart ms | minimal program $refStart ms | $startRatio | at most 1.5x | $(verdict "$startRatio" 1.5) |"
+echo "| private memory after 3 s (RssAnon) | $(mib "$(cat "$work/velmora.anon")") | | | at most 8 MiB | $(verdict "$anonMib" 8) |"
+echo "| CPU of one core, left alone | $(share idle velmora) | animating alike $(share idle animated) | $(ratioRange idle) | at most 0.6x | $(verdict "$idleRatio" 0.6) |"
+echo "| CPU of one core, in a game | $(share game velmora) | two idle frame timers $(share game ticking) | $(ratioRange game) | at most 1.5x | $(verdict "$gameRatio" 1.5) |"
+echo
+echo "| figure | Velmora | minimal program | animating alike | two idle frame timers |"
+echo "|---|---|---|---|---|"
+echo "| resident memory after 3 s (VmRSS) | $(mib "$(cat "$work/velmora.rss")") | $(mib "$(cat "$work/reference.rss")") ($(ratio "$(cat "$work/velmora.rss")" "$(cat "$work/reference.rss")")x) | $(mib "$(cat "$work/animated.rss")") | $(mib "$(cat "$work/ticking.rss")") |"
+echo "| private memory after 3 s (RssAnon) | $(mib "$(cat "$work/velmora.anon")") | $(mib "$(cat "$work/reference.anon")") | $(mib "$(cat "$work/animated.anon")") | $(mib "$(cat "$work/ticking.anon")") |"
+echo "| CPU of one core, left alone | $(share idle velmora) | $(share idle reference) | $(share idle animated) | $(share idle ticking) |"
+echo "| CPU of one core, in a game | $(share game velmora) | $(share game reference) | $(share game animated) | $(share game ticking) |"
+echo "Measured in $(($(date +%s) - began)) s." >&2

@@ -33,6 +33,11 @@ TFormTrump::TFormTrump()
         FormTrump = this;
 }
 
+QList<QRgb> SheetColours()
+{
+    return FormTrump ? FormTrump->ImageTrump->Canvas().Picture().colorTable() : QList<QRgb>();
+}
+
 TFormTrump::~TFormTrump()
 {
     if (FormTrump == this)

@@ -13,3 +13,7 @@ public:
 };
 
 extern TFormTrump* FormTrump;
+
+// The card sheet's colour table (its 16 colours), for pictures that only
+// ever receive its faces; empty before the sheet is loaded.
+QList<QRgb> SheetColours();

@@ -10,5 +10,10 @@ void ProcessMessages()
 
 void InitApplication()
 {
-    InstallFontSubstitutions();
+    InsertFontSubstitutions();
+}
+
+void MainWindowShown()
+{
+    JapaneseFontInstalled();
 }

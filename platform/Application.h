@@ -7,3 +7,7 @@ void ProcessMessages();
 // Sets the process up before the first window: high-DPI scaling without
 // blurring the pictures and the Japanese font substitutions.
 void InitApplication();
+
+// What start-up leaves until the main window is on screen: the check for a
+// Japanese font, which reads the whole font list.
+void MainWindowShown();

@@ -2,7 +2,9 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <array>
 #include <cstring>
+#include <type_traits>
 
 QRgb ToQRgb(TColor c)
 {
@@ -15,6 +17,19 @@ TColor FromQRgb(QRgb c)
 }
 
 namespace {
+constexpr int MaxColours = 256;
+constexpr QRgb OpaqueBits = 0xFF000000u;
+
+QRgb Opaque(QRgb c)
+{
+    return c | OpaqueBits;
+}
+
+QRgb Complement(QRgb c)
+{
+    return (~c & 0x00FFFFFFu) | OpaqueBits;
+}
+
 // What of r lies on an image of the given size.
 TRect Clipped(const TRect& r, int width, int height)
 {
@@ -25,13 +40,43 @@ TRect Clipped(const TRect& r, int width, int height)
         c.Bottom = c.Top;
     return c;
 }
+
+// The rows of a rectangle of a picture, one pointer step per row; the
+// picture's own rows, so that a write detaches it once and not row by row.
+template <typename Pixel>
+struct Rows {
+    using Byte = std::conditional_t<std::is_const_v<Pixel>, const uchar, uchar>;
+    Pixel* first;
+    qsizetype stride;
+    Pixel* Row(int row) const { return reinterpret_cast<Pixel*>(reinterpret_cast<Byte*>(first) + row * stride); }
+};
+
+template <typename Pixel>
+Rows<Pixel> RowsOf(QImage& image, const TRect& r)
+{
+    uchar* bits = image.bits(); // detaches a picture that shares its pixels
+    return {reinterpret_cast<Pixel*>(bits + r.Top * image.bytesPerLine()) + r.Left, image.bytesPerLine()};
+}
+
+template <typename Pixel>
+Rows<const Pixel> RowsOf(const QImage& image, int left, int top)
+{
+    return {reinterpret_cast<const Pixel*>(image.constBits() + top * image.bytesPerLine()) + left,
+            image.bytesPerLine()};
+}
 } // namespace
 
 void TCanvas::SetImage(QImage image)
 {
-    image_ = image.format() == QImage::Format_RGB32 ? std::move(image) : image.convertToFormat(QImage::Format_RGB32);
+    const bool kept = image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_Indexed8;
+    image_ = kept ? std::move(image) : image.convertToFormat(QImage::Format_RGB32);
     sharedSource_ = QImage();
     Changed(ClipRect());
+}
+
+QImage TCanvas::Image() const
+{
+    return Indexed() ? image_.convertToFormat(QImage::Format_RGB32) : image_;
 }
 
 void TCanvas::Changed(const TRect& r)
@@ -49,12 +94,34 @@ bool TCanvas::ShowsShared() const
     return pixels >= begin && pixels < begin + sharedSource_.sizeInBytes();
 }
 
+int TCanvas::IndexOf(QRgb colour)
+{
+    colour = Opaque(colour);
+    QList<QRgb> table = image_.colorTable();
+    for (qsizetype i = 0; i < table.size(); ++i)
+        if (Opaque(table[i]) == colour)
+            return static_cast<int>(i);
+    if (table.size() >= MaxColours)
+        return -1;
+    table.append(colour);
+    image_.setColorTable(table);
+    return static_cast<int>(table.size() - 1);
+}
+
+void TCanvas::MakeRgb32()
+{
+    image_ = image_.convertToFormat(QImage::Format_RGB32);
+    sharedSource_ = QImage();
+}
+
 void TCanvas::CopyRect(const TRect& dest, const TCanvas& source, const TRect& src)
 {
     if (dest.Width() <= 0 || dest.Height() <= 0 || src.Width() <= 0 || src.Height() <= 0)
         return;
     if (dest.Width() != src.Width() || dest.Height() != src.Height()) {
         // Different sizes stretch; nothing in the games needs it, but it must not fail.
+        if (Indexed())
+            MakeRgb32(); // Qt paints on 32-bit pictures only
         QPainter painter(&image_);
         painter.drawImage(QRect(dest.Left, dest.Top, dest.Width(), dest.Height()), source.image_,
                           QRect(src.Left, src.Top, src.Width(), src.Height()));
@@ -70,37 +137,109 @@ void TCanvas::CopyRect(const TRect& dest, const TCanvas& source, const TRect& sr
     d = Rect(s.Left - dx, s.Top - dy, s.Right - dx, s.Bottom - dy);
     if (d.Width() <= 0 || d.Height() <= 0)
         return;
-    if (d == ClipRect() && &source != this && image_.format() == QImage::Format_RGB32 &&
-        source.image_.format() == QImage::Format_RGB32) {
+    if (d == ClipRect() && &source != this) {
         // The whole picture is replaced (a card face from the sheet): show the
-        // source's pixels in place instead of copying them. The first write
-        // to this canvas copies them out (QImage never writes into a buffer
-        // it was given read-only), and holding the source's image keeps those
-        // pixels as they are now: a write to the source copies its own first.
-        const uchar* first = source.image_.constScanLine(s.Top) + static_cast<std::size_t>(s.Left) * sizeof(QRgb);
-        QImage owner = source.ShowsShared() ? source.sharedSource_ : source.image_;
-        image_ = QImage(first, d.Width(), d.Height(), source.image_.bytesPerLine(), QImage::Format_RGB32);
+        // source's pixels in place, kept as the source keeps them, instead of
+        // copying them. The first write to this canvas copies them out (QImage
+        // never writes into a buffer it was given read-only), and holding the
+        // source's image keeps those pixels as they are now: a write to the
+        // source copies its own first.
+        const QImage& from = source.image_;
+        const uchar* first = from.constScanLine(s.Top) + static_cast<std::size_t>(s.Left) * (from.depth() / 8);
+        QImage owner = source.ShowsShared() ? source.sharedSource_ : from;
+        image_ = QImage(first, d.Width(), d.Height(), from.bytesPerLine(), from.format());
+        if (from.format() == QImage::Format_Indexed8)
+            image_.setColorTable(from.colorTable());
         sharedSource_ = std::move(owner);
         Changed(d);
         return;
     }
-    const std::size_t bytes = static_cast<std::size_t>(d.Width()) * sizeof(QRgb);
-    for (int row = 0; row < d.Height(); ++row) {
-        const auto* from = reinterpret_cast<const QRgb*>(source.image_.constScanLine(s.Top + row)) + s.Left;
-        auto* to = reinterpret_cast<QRgb*>(image_.scanLine(d.Top + row)) + d.Left;
-        std::memmove(to, from, bytes);
-    }
+    CopyPixels(d, source.image_, s.Left, s.Top);
     Changed(d);
+}
+
+void TCanvas::CopyPixels(const TRect& d, const QImage& source, int sourceLeft, int sourceTop)
+{
+    const bool fromIndexed = source.format() == QImage::Format_Indexed8;
+    if (Indexed() && fromIndexed) {
+        // Each of the source's colours to the entry of ours that holds it;
+        // when the tables agree, as they do for faces of the same sheet, the
+        // bytes move as they are.
+        std::array<uchar, MaxColours> entry{};
+        const QList<QRgb> colours = source.colorTable();
+        const QList<QRgb> ours = image_.colorTable();
+        bool same = ours.size() >= colours.size() && std::equal(colours.begin(), colours.end(), ours.begin());
+        if (!same) {
+            bool identity = true;
+            for (qsizetype i = 0; i < colours.size(); ++i) {
+                const int index = IndexOf(colours[i]);
+                if (index < 0) {
+                    MakeRgb32();
+                    CopyPixels(d, source, sourceLeft, sourceTop);
+                    return;
+                }
+                entry[i] = static_cast<uchar>(index);
+                identity = identity && index == i;
+            }
+            same = identity;
+        }
+        const auto to = RowsOf<uchar>(image_, d);
+        const auto from = RowsOf<uchar>(source, sourceLeft, sourceTop); // after ours: the source may be us
+        for (int row = 0; row < d.Height(); ++row) {
+            if (same) {
+                std::memmove(to.Row(row), from.Row(row), static_cast<std::size_t>(d.Width()));
+                continue;
+            }
+            const uchar* in = from.Row(row);
+            uchar* out = to.Row(row);
+            for (int x = 0; x < d.Width(); ++x)
+                out[x] = entry[in[x]];
+        }
+        return;
+    }
+    if (Indexed())
+        MakeRgb32(); // 32-bit colours coming in: no table of ours is sure to hold them
+    const auto to = RowsOf<QRgb>(image_, d);
+    if (fromIndexed) {
+        std::array<QRgb, MaxColours> colour;
+        colour.fill(OpaqueBits);
+        const QList<QRgb> table = source.colorTable();
+        for (qsizetype i = 0; i < table.size() && i < MaxColours; ++i)
+            colour[i] = Opaque(table[i]);
+        const auto from = RowsOf<uchar>(source, sourceLeft, sourceTop);
+        for (int row = 0; row < d.Height(); ++row) {
+            const uchar* in = from.Row(row);
+            QRgb* out = to.Row(row);
+            for (int x = 0; x < d.Width(); ++x)
+                out[x] = colour[in[x]];
+        }
+        return;
+    }
+    const auto from = RowsOf<QRgb>(source, sourceLeft, sourceTop);
+    const std::size_t bytes = static_cast<std::size_t>(d.Width()) * sizeof(QRgb);
+    for (int row = 0; row < d.Height(); ++row)
+        std::memmove(to.Row(row), from.Row(row), bytes);
 }
 
 void TCanvas::FillRect(const TRect& r)
 {
     const TRect c = Clipped(r, image_.width(), image_.height());
+    if (c.Width() <= 0 || c.Height() <= 0)
+        return;
     const QRgb colour = ToQRgb(Brush.Color);
-    for (int row = c.Top; row < c.Bottom; ++row) {
-        auto* line = reinterpret_cast<QRgb*>(image_.scanLine(row));
-        std::fill(line + c.Left, line + c.Right, colour);
+    const int index = Indexed() ? IndexOf(colour) : -1;
+    if (index >= 0) {
+        const auto rows = RowsOf<uchar>(image_, c);
+        for (int row = 0; row < c.Height(); ++row)
+            std::memset(rows.Row(row), index, static_cast<std::size_t>(c.Width()));
+        Changed(c);
+        return;
     }
+    if (Indexed())
+        MakeRgb32();
+    const auto rows = RowsOf<QRgb>(image_, c);
+    for (int row = 0; row < c.Height(); ++row)
+        std::fill(rows.Row(row), rows.Row(row) + c.Width(), colour);
     Changed(c);
 }
 
@@ -108,31 +247,60 @@ void TCanvas::Rectangle(const TRect& r)
 {
     const TRect c = Clipped(r, image_.width(), image_.height());
     if (Pen.Mode == TPenMode::pmNot) {
-        for (int row = c.Top; row < c.Bottom; ++row) {
-            auto* line = reinterpret_cast<QRgb*>(image_.scanLine(row));
-            for (int x = c.Left; x < c.Right; ++x)
-                line[x] = (~line[x] & 0x00FFFFFFu) | 0xFF000000u;
+        if (c.Width() <= 0 || c.Height() <= 0)
+            return;
+        if (Indexed()) {
+            // Each entry to the one holding its complement, added when missing.
+            std::array<uchar, MaxColours> complement{};
+            const QList<QRgb> colours = image_.colorTable();
+            bool room = true;
+            for (qsizetype i = 0; i < colours.size() && room; ++i) {
+                const int index = IndexOf(Complement(colours[i]));
+                room = index >= 0;
+                complement[i] = static_cast<uchar>(index);
+            }
+            if (room) {
+                const auto rows = RowsOf<uchar>(image_, c);
+                for (int row = 0; row < c.Height(); ++row) {
+                    uchar* line = rows.Row(row);
+                    for (int x = 0; x < c.Width(); ++x)
+                        line[x] = complement[line[x]];
+                }
+                Changed(c);
+                return;
+            }
+            MakeRgb32();
+        }
+        const auto rows = RowsOf<QRgb>(image_, c);
+        for (int row = 0; row < c.Height(); ++row) {
+            QRgb* line = rows.Row(row);
+            for (int x = 0; x < c.Width(); ++x)
+                line[x] = Complement(line[x]);
         }
         Changed(c);
         return;
     }
     FillRect(r);
-    const QRgb pen = ToQRgb(Pen.Color);
+    const QRgb colour = ToQRgb(Pen.Color);
+    int pen = Indexed() ? IndexOf(colour) : -1;
+    if (Indexed() && pen < 0)
+        MakeRgb32();
+    const uint penValue = Indexed() ? static_cast<uint>(pen) : colour; // QImage takes an entry on 8-bit pictures
     for (int x = r.Left; x < r.Right; ++x) {
         if (x < 0 || x >= image_.width())
             continue;
         if (r.Top >= 0 && r.Top < image_.height())
-            image_.setPixel(x, r.Top, pen);
+            image_.setPixel(x, r.Top, penValue);
         if (r.Bottom - 1 >= 0 && r.Bottom - 1 < image_.height())
-            image_.setPixel(x, r.Bottom - 1, pen);
+            image_.setPixel(x, r.Bottom - 1, penValue);
     }
     for (int y = r.Top; y < r.Bottom; ++y) {
         if (y < 0 || y >= image_.height())
             continue;
         if (r.Left >= 0 && r.Left < image_.width())
-            image_.setPixel(r.Left, y, pen);
+            image_.setPixel(r.Left, y, penValue);
         if (r.Right - 1 >= 0 && r.Right - 1 < image_.width())
-            image_.setPixel(r.Right - 1, y, pen);
+            image_.setPixel(r.Right - 1, y, penValue);
     }
 }
 

@@ -2,6 +2,7 @@
 #include "Colors.h"
 
 #include <QImage>
+#include <QList>
 #include <cstdint>
 #include <functional>
 
@@ -25,6 +26,13 @@ enum class TPenMode { pmCopy, pmNot };
 
 // The drawing surface of a bitmap. Everything drawn is clipped to the bitmap
 // and reported to the owner, which repaints just that rectangle.
+//
+// The bitmap is kept at 32 bits a pixel, or at 8 bits a pixel over a table
+// of at most 256 colours: the card sheet has 16 colours, and a picture that
+// only ever receives its faces holds them exactly in a quarter of the memory,
+// a quarter of the bytes to move for each copy. Every operation gives the
+// same colours whichever way a picture is kept; a picture that would need a
+// 257th colour goes over to 32 bits.
 class TCanvas {
 public:
     struct {
@@ -46,9 +54,11 @@ public:
     void Rectangle(const TRect& r);
     TColor Pixel(int x, int y) const;     // clBlack outside the bitmap
 
-    const QImage& Image() const { return image_; }
-    QImage& Image() { return image_; }
-    void SetImage(QImage image);          // takes the picture as it is (converted to RGB32 once)
+    QImage Image() const;                 // the picture as 32-bit RGB, however it is kept
+    const QImage& Picture() const { return image_; } // as it is kept, for painting it on screen
+    // Takes the picture as it is: an 8-bit picture with its colour table stays
+    // at 8 bits, any other is converted to 32-bit RGB once.
+    void SetImage(QImage image);
 
     // Called with the rectangle that changed; the owning control repaints it.
     std::function<void(const TRect&)> OnChange;
@@ -56,6 +66,13 @@ public:
 private:
     void Changed(const TRect& r);
     bool ShowsShared() const; // image_ still shows sharedSource_'s pixels (not written since)
+    bool Indexed() const { return image_.format() == QImage::Format_Indexed8; }
+    // The entry of an 8-bit picture's table that holds colour, added when
+    // missing; -1 when the table is full.
+    int IndexOf(QRgb colour);
+    void MakeRgb32(); // an 8-bit picture goes over to 32 bits, colours unchanged
+    void CopyPixels(const TRect& d, const QImage& source, int sourceLeft, int sourceTop);
+
     QImage image_;
     QImage sharedSource_; // the picture whose pixels image_ shows read-only, kept alive and unchanged
 };

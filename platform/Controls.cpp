@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTextEdit>
 
 namespace {
 TMouseButton ButtonOf(Qt::MouseButton button)
@@ -42,6 +43,39 @@ TShiftState ShiftOf(const QMouseEvent* event)
     return shift;
 }
 } // namespace
+
+namespace {
+// Turns the box's layout back on at its first paint, just before it draws.
+class FirstPaintLayout : public QObject {
+public:
+    explicit FirstPaintLayout(QTextEdit* box)
+        : QObject(box)
+        , box_(box)
+    {
+        box->document()->setLayoutEnabled(false);
+        box->viewport()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            box_->document()->setLayoutEnabled(true);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QTextEdit* box_;
+};
+} // namespace
+
+void LayOutWhenFirstPainted(QTextEdit* box)
+{
+    new FirstPaintLayout(box);
+}
 
 TGraphicControl::TGraphicControl(QWidget* layer)
     : QWidget(layer)
@@ -94,14 +128,36 @@ TImage::TImage(QWidget* layer)
 {
 }
 
+void TImage::SetIndexedColours(std::function<QList<QRgb>()> colours)
+{
+    indexedColours_ = std::move(colours);
+}
+
+namespace {
+QImage WhitePicture(int width, int height, bool indexed, QList<QRgb> colours)
+{
+    const QRgb white = qRgb(255, 255, 255);
+    if (!indexed || colours.size() > 256 || (colours.size() == 256 && !colours.contains(white))) {
+        QImage picture(width, height, QImage::Format_RGB32);
+        picture.fill(white);
+        return picture;
+    }
+    if (!colours.contains(white))
+        colours.append(white);
+    QImage picture(width, height, QImage::Format_Indexed8);
+    picture.setColorTable(colours);
+    picture.fill(static_cast<uint>(colours.indexOf(white)));
+    return picture;
+}
+} // namespace
+
 TCanvas& TImage::Canvas()
 {
     if (!pictureMade_) {
         pictureMade_ = true;
-        QImage picture(std::max(width(), 1), std::max(height(), 1), QImage::Format_RGB32);
-        picture.fill(Qt::white);
         canvas_.OnChange = [this](const TRect& r) { Changed(r); };
-        canvas_.SetImage(std::move(picture));
+        canvas_.SetImage(WhitePicture(std::max(width(), 1), std::max(height(), 1), bool(indexedColours_),
+                                      indexedColours_ ? indexedColours_() : QList<QRgb>()));
     }
     return canvas_;
 }
@@ -118,7 +174,7 @@ void TImage::Changed(const TRect& r)
 void TImage::Repaint(const QRegion& area)
 {
     // A stretched picture of another size maps every change onto the whole control.
-    if (Stretch && canvas_.Image().size() != size())
+    if (Stretch && canvas_.Picture().size() != size())
         update();
     else
         update(area);
@@ -144,7 +200,7 @@ void TImage::paintEvent(QPaintEvent* event)
     if (!pictureMade_)
         return; // no picture yet: the control shows nothing
     QPainter painter(this);
-    const QImage& picture = canvas_.Image();
+    const QImage& picture = canvas_.Picture();
     if (Stretch && picture.size() != size()) {
         painter.drawImage(rect(), picture);
         return;

@@ -13,7 +13,14 @@ enum TMouseButton { mbLeft, mbRight, mbMiddle, mbX1, mbX2, mbExtra };
 enum TShiftFlag : unsigned { ssShift = 1, ssAlt = 2, ssCtrl = 4, ssLeft = 8, ssRight = 16, ssMiddle = 32, ssDouble = 64 };
 using TShiftState = unsigned;
 
+class QTextEdit;
 class TGraphicControl;
+
+// Lays a text box's text out when the box is first painted rather than when
+// its window is shown: the layout needs the fonts looked up, and the window
+// then reaches the screen before that work, which its first paint needs
+// anyway. What the box shows is the same.
+void LayOutWhenFirstPainted(QTextEdit* box);
 using TMouseEvent = std::function<void(TGraphicControl* sender, TMouseButton button, TShiftState shift, int x, int y)>;
 using TMouseMoveEvent = std::function<void(TGraphicControl* sender, TShiftState shift, int x, int y)>;
 
@@ -66,6 +73,12 @@ public:
     bool HasPicture() const { return pictureMade_; }
     bool Stretch = false;
 
+    // The picture, when it is made, keeps 8 bits a pixel over a colour table
+    // that begins with the colours `colours` gives then (white is added when
+    // missing): for a picture that only ever receives card faces and a few
+    // fill colours, the faces' own table makes every copy a plain move of bytes.
+    void SetIndexedColours(std::function<QList<QRgb>()> colours);
+
     // While batching, changes to the picture are collected and shown together
     // at the next ShowChanges() instead of one repaint each. An animation that
     // draws every frame then sends the display one repaint every few frames,
@@ -84,6 +97,7 @@ private:
 
     TCanvas canvas_;
     bool pictureMade_ = false;
+    std::function<QList<QRgb>()> indexedColours_;
     bool batchChanges_ = false;
     QRegion pending_;
 };

@@ -14,23 +14,30 @@ QStringList SubstitutesFor(const QString& family)
     return {};
 }
 
-bool InstallFontSubstitutions()
+void InsertFontSubstitutions()
 {
-    const QStringList families = QFontDatabase::families();
-    bool found = false;
     for (const char* name : {MsGothic, MsPGothic}) {
         const QString family = QString::fromUtf8(name);
-        QStringList present;
-        for (const QString& candidate : SubstitutesFor(family))
-            if (families.contains(candidate))
-                present << candidate;
-        found = found || !present.isEmpty();
-        QFont::insertSubstitutions(family, present.isEmpty() ? SubstitutesFor(family) : present);
+        QFont::insertSubstitutions(family, SubstitutesFor(family));
     }
-    if (!found)
-        std::fprintf(stderr, "velmora: no Japanese font found (IPAGothic or Noto Sans CJK JP); "
-                             "captions use whatever CJK font exists. Install the package fonts-ipafont-gothic.\n");
-    return found;
+}
+
+bool JapaneseFontInstalled()
+{
+    const QStringList families = QFontDatabase::families();
+    for (const char* name : {MsGothic, MsPGothic})
+        for (const QString& candidate : SubstitutesFor(QString::fromUtf8(name)))
+            if (families.contains(candidate))
+                return true;
+    std::fprintf(stderr, "velmora: no Japanese font found (IPAGothic or Noto Sans CJK JP); "
+                         "captions use whatever CJK font exists. Install the package fonts-ipafont-gothic.\n");
+    return false;
+}
+
+bool InstallFontSubstitutions()
+{
+    InsertFontSubstitutions();
+    return JapaneseFontInstalled();
 }
 
 QFont MakeFont(const TFontSpec& wanted)

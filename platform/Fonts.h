@@ -9,6 +9,16 @@ constexpr const char* MsGothic = "ＭＳ ゴシック";
 constexpr const char* MsPGothic = "ＭＳ Ｐゴシック";
 QStringList SubstitutesFor(const QString& family);
 
-// Installs the substitutions; returns false, after a warning on stderr naming
-// the package to install, when none of the Japanese fonts is present.
+// Maps the two names to their substitutes, in order. Nothing is looked up:
+// a substitute that is not installed is passed over when a font is matched.
+void InsertFontSubstitutions();
+
+// Whether one of the Japanese fonts is installed; when none is, says so on
+// stderr, naming the package to install. It reads the whole font list
+// (fontconfig's set-up), which the first text drawn needs anyway: the
+// program asks once its window is on screen.
+bool JapaneseFontInstalled();
+
+// Both of the above: returns false, after the warning, when none of the
+// Japanese fonts is present.
 bool InstallFontSubstitutions();

@@ -116,6 +116,7 @@ TFormPyramid::TFormPyramid()
     // The box is editable, and its edit menu offers Undo: what the player
     // types can be undone, the set-up's line spacing cannot.
     MemoRule->document()->clearUndoRedoStacks();
+    LayOutWhenFirstPainted(MemoRule); // its fonts are looked up once the window is on screen
     MemoRule->viewport()->installEventFilter(this);
     MemoRule->installEventFilter(this);
 

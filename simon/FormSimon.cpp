@@ -2,6 +2,7 @@
 #include "Application.h"
 #include "Card.h"
 #include "Fonts.h"
+#include "FormTrump.h"
 #include "MessageBox.h"
 
 using namespace simon;
@@ -43,6 +44,10 @@ TFormSimon::TFormSimon()
     , ButtonGiveUp(MakeButton(PanelMain, "ギブアップ", ButtonGiveUpLeft, ButtonTop))
     , game_(*this)
 {
+    // The table is never shown and holds nothing but card faces, teal and
+    // aqua: a byte a pixel over the sheet's colours keeps it exact, and a
+    // stamp moves a quarter of the bytes.
+    ImageTable->SetIndexedColours(SheetColours);
     PanelMain->setFrameStyle(QFrame::Panel | QFrame::Raised);
     PanelMain->setAutoFillBackground(true);
     setTabOrder(ButtonClose, ButtonStart);

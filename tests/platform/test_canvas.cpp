@@ -23,6 +23,29 @@ TCanvas Gradient(int w, int h)
     c.SetImage(img);
     return c;
 }
+// A picture of 8 bits a pixel over the given colours: one column of each
+// colour, in the order of the table, repeated across the width.
+TCanvas Striped(const QList<QRgb>& colours, int height = 4, int width = 0)
+{
+    const int n = static_cast<int>(colours.size());
+    QImage img(width > 0 ? width : n, height, QImage::Format_Indexed8);
+    img.setColorTable(colours);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < img.width(); ++x)
+            img.setPixel(x, y, static_cast<uint>(x % n));
+    TCanvas c;
+    c.SetImage(img);
+    return c;
+}
+
+// 256 distinct colours: a table with no room left.
+QList<QRgb> FullTable()
+{
+    QList<QRgb> colours;
+    for (int i = 0; i < 256; ++i)
+        colours << qRgb(i, 255 - i, 7);
+    return colours;
+}
 } // namespace
 
 class TestCanvas : public QObject {
@@ -162,6 +185,91 @@ private slots:
         QCOMPARE(c.Pixel(7, 5), clBlack);
         QCOMPARE(c.Pixel(5, 5), clAqua);
         QCOMPARE(c.Pixel(8, 8), clWhite);
+    }
+
+    // A picture kept at 8 bits a pixel gives the colours a 32-bit one would.
+    void eightBitPictureKeepsItsColours()
+    {
+        TCanvas c = Striped({qRgb(0, 128, 128), qRgb(255, 255, 255), qRgb(208, 0, 0)});
+        QCOMPARE(c.Picture().format(), QImage::Format_Indexed8);
+        QCOMPARE(c.Pixel(0, 3), clTeal);
+        QCOMPARE(c.Pixel(1, 0), clWhite);
+        QCOMPARE(c.Pixel(2, 1), RGB(208, 0, 0));
+        const QImage whole = c.Image();
+        QCOMPARE(whole.format(), QImage::Format_RGB32);
+        QCOMPARE(whole.pixel(2, 2) & 0xFFFFFFu, 0xD00000u);
+
+        c.Brush.Color = clAqua; // not in the table yet
+        c.FillRect(Rect(0, 0, 2, 1));
+        QCOMPARE(c.Pixel(0, 0), clAqua);
+        QCOMPARE(c.Pixel(1, 0), clAqua);
+        QCOMPARE(c.Pixel(2, 0), RGB(208, 0, 0));
+        QCOMPARE(c.Pixel(0, 1), clTeal);
+        QCOMPARE(c.Picture().format(), QImage::Format_Indexed8);
+    }
+
+    // The inverting highlight on an 8-bit picture: every pixel takes the
+    // complement of its colour, and a second inversion gives the picture back.
+    void eightBitInversionComplementsEachColour()
+    {
+        TCanvas c = Striped({qRgb(0, 0, 0), qRgb(255, 255, 255), qRgb(0, 128, 128), qRgb(248, 200, 16)});
+        c.Pen.Mode = TPenMode::pmNot;
+        c.Rectangle(Rect(0, 0, 4, 2)); // the top two rows
+        QCOMPARE(c.Pixel(0, 0), clWhite);
+        QCOMPARE(c.Pixel(1, 1), clBlack);
+        QCOMPARE(c.Pixel(2, 0), RGB(255, 127, 127));
+        QCOMPARE(c.Pixel(3, 1), RGB(7, 55, 239));
+        QCOMPARE(c.Pixel(2, 2), clTeal); // below the rectangle: untouched
+        c.Rectangle(Rect(0, 0, 4, 2));
+        QCOMPARE(c.Pixel(2, 0), clTeal);
+        QCOMPARE(c.Pixel(3, 1), RGB(248, 200, 16));
+        QCOMPARE(c.Picture().format(), QImage::Format_Indexed8);
+    }
+
+    // Copies between pictures whatever way each keeps its pixels; the source's
+    // table lists its colours in another order than the destination's, or
+    // the destination keeps 32 bits.
+    void copyKeepsColoursWhateverTheTables_data()
+    {
+        QTest::addColumn<QString>("destination");
+        QTest::newRow("8-bit, same table") << "same";
+        QTest::newRow("8-bit, colours in another order") << "reordered";
+        QTest::newRow("8-bit, table full") << "full";
+        QTest::newRow("32-bit") << "32";
+    }
+    void copyKeepsColoursWhateverTheTables()
+    {
+        QFETCH(QString, destination);
+        const QRgb red = qRgb(208, 0, 0), navy = qRgb(0, 0, 128), white = qRgb(255, 255, 255);
+        const TCanvas source = Striped({red, navy, white});
+        TCanvas table = destination == "same"        ? Striped({red, navy, white, qRgb(0, 128, 0)}, 3)
+                        : destination == "reordered" ? Striped({white, red}, 3, 6)
+                        : destination == "full"      ? Striped(FullTable(), 3)
+                                                     : Filled(6, 3, clYellow);
+        const TColor left = table.Pixel(0, 0), below = table.Pixel(2, 2);
+        table.CopyRect(Bounds(1, 0, 3, 2), source, Bounds(0, 1, 3, 2));
+        for (int y = 0; y < 2; ++y) {
+            QCOMPARE(table.Pixel(1, y), RGB(208, 0, 0));
+            QCOMPARE(table.Pixel(2, y), clNavy);
+            QCOMPARE(table.Pixel(3, y), clWhite);
+        }
+        QCOMPARE(table.Pixel(0, 0), left); // outside the copy: untouched
+        QCOMPARE(table.Pixel(2, 2), below);
+    }
+
+    // A colour that an 8-bit picture has no room for takes it to 32 bits,
+    // and every pixel keeps its colour.
+    void fullTableGoesOverTo32Bits()
+    {
+        const QList<QRgb> colours = FullTable();
+        TCanvas c = Striped(colours, 2);
+        c.Brush.Color = clAqua;
+        c.FillRect(Rect(0, 0, 1, 1));
+        QCOMPARE(c.Picture().format(), QImage::Format_RGB32);
+        QCOMPARE(c.Pixel(0, 0), clAqua);
+        QCOMPARE(c.Pixel(0, 1), RGB(0, 255, 7));
+        QCOMPARE(c.Pixel(200, 0), RGB(200, 55, 7));
+        QCOMPARE(c.Pixel(255, 1), RGB(255, 0, 7));
     }
 
     void pixelOutsideIsNotAColourOfThePicture()

@@ -90,6 +90,34 @@ private slots:
         QCOMPARE(image.Canvas().ClipRect(), Rect(0, 0, 40, 30));
     }
 
+    // A picture asked to keep 8 bits a pixel is made white all the same, over
+    // a table that begins with the colours given, so that copies from
+    // pictures of that table move bytes as they are.
+    void indexedPictureIsMadeWhiteOverTheGivenColours_data()
+    {
+        QTest::addColumn<QList<QRgb>>("colours");
+        QTest::addColumn<int>("tableSize");
+        QTest::newRow("white among them") << QList<QRgb>{qRgb(0, 0, 0), qRgb(255, 255, 255), qRgb(0, 128, 128)} << 3;
+        QTest::newRow("white added") << QList<QRgb>{qRgb(0, 0, 0), qRgb(0, 128, 128)} << 3;
+        QTest::newRow("no colours given") << QList<QRgb>{} << 1;
+    }
+    void indexedPictureIsMadeWhiteOverTheGivenColours()
+    {
+        QFETCH(QList<QRgb>, colours);
+        QFETCH(int, tableSize);
+        TForm form("f", 100, 100, clTeal, {"Sans", 12, false});
+        TImage image(form.Layer());
+        image.SetBounds(0, 0, 40, 30);
+        image.SetIndexedColours([colours] { return colours; });
+        TCanvas& canvas = image.Canvas();
+        QCOMPARE(canvas.Picture().format(), QImage::Format_Indexed8);
+        QCOMPARE(canvas.Picture().colorTable().mid(0, colours.size()), colours);
+        QCOMPARE(canvas.Picture().colorCount(), tableSize);
+        QCOMPARE(canvas.ClipRect(), Rect(0, 0, 40, 30));
+        QCOMPARE(canvas.Pixel(0, 0), clWhite);
+        QCOMPARE(canvas.Pixel(39, 29), clWhite);
+    }
+
     // A batch shows nothing until ShowChanges or its end, then exactly what
     // changed; without a batch each change repaints at once.
     void batchedChangesRepaintTogether()
