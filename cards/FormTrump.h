@@ -1,6 +1,6 @@
 #pragma once
-#include "Form.h"
 #include "Controls.h"
+#include "Form.h"
 
 // The never-shown window that holds the card sheet: 13 columns of ranks by
 // rows of suits, 72 x 96 pixels a cell. Every card face is copied out of it.

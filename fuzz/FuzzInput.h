@@ -6,7 +6,11 @@
 // read gives 0, so any input, however short, decodes to some sequence of events.
 class FuzzInput {
 public:
-    FuzzInput(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+    FuzzInput(const std::uint8_t* data, std::size_t size)
+        : data_(data)
+        , size_(size)
+    {
+    }
 
     bool Empty() const { return pos_ >= size_; }
 

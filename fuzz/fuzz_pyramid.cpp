@@ -23,15 +23,16 @@ struct Reached {
     long games = 0, wins = 0, losses = 0, boxEvents = 0;
 } reached;
 
-constexpr int MaxBoxDepth = 3;        // boxes opened from inside a box
-constexpr int MaxEventsInBox = 64;    // then the box is answered anyway
+constexpr int MaxBoxDepth = 3;     // boxes opened from inside a box
+constexpr int MaxEventsInBox = 64; // then the box is answered anyway
 constexpr int MaxWindowWidth = 4000;
 constexpr int MaxWindowHeight = 3000;
 
 // A game as the program starts it, on a view of its own, fed the input's events.
 class PyramidSession {
 public:
-    explicit PyramidSession(FuzzInput& in) : in_(in)
+    explicit PyramidSession(FuzzInput& in)
+        : in_(in)
     {
         view_.OnMessage = [this](const std::string&) { BoxOpen(); };
     }

@@ -59,7 +59,9 @@ public:
 class SimonSession {
 public:
     // Events between falls come from one stream, events inside falls from another.
-    SimonSession(FuzzInput& main, FuzzInput& fall) : in_(&main), fallIn_(fall)
+    SimonSession(FuzzInput& main, FuzzInput& fall)
+        : in_(&main)
+        , fallIn_(fall)
     {
         view_.OnProcessMessages = [this] { DuringFall(); };
         view_.OnBoxOpen = [this](const std::string& text) { BoxOpen(text); };
@@ -77,8 +79,24 @@ public:
 
 private:
     enum Op {
-        PressPoint, PressPoint2, PressSlot, Move, Move2, Release, Release2, ReleaseLost,
-        DragTo, PlayLegal, PlayLegal2, Start, New, GiveUp, Tick, Resize, Answer, OpCount
+        PressPoint,
+        PressPoint2,
+        PressSlot,
+        Move,
+        Move2,
+        Release,
+        Release2,
+        ReleaseLost,
+        DragTo,
+        PlayLegal,
+        PlayLegal2,
+        Start,
+        New,
+        GiveUp,
+        Tick,
+        Resize,
+        Answer,
+        OpCount
     };
 
     bool Event()
@@ -273,7 +291,8 @@ private:
             return;
         const std::string tableau = CheckTableau(game_, Faces());
         Require(tableau.empty(), tableau.c_str());
-        const std::string highlight = CheckHighlight(game_, [this](std::uint8_t s) { return view_.Sprites[s].Selected; });
+        const std::string highlight =
+            CheckHighlight(game_, [this](std::uint8_t s) { return view_.Sprites[s].Selected; });
         Require(highlight.empty(), highlight.c_str());
         const std::string places = CheckPlaces(game_, view_);
         Require(places.empty(), places.c_str());
@@ -294,8 +313,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     if (std::getenv("FUZZ_STATS"))
         std::atexit([] {
-            std::fprintf(stderr, "simon: %ld games started, %ld suits removed, %ld won, %ld events in falls, %ld inside boxes\n",
-                         reached.games, reached.suitsRemoved, reached.wins, reached.fallEvents, reached.boxEvents);
+            std::fprintf(
+                stderr, "simon: %ld games started, %ld suits removed, %ld won, %ld events in falls, %ld inside boxes\n",
+                reached.games, reached.suitsRemoved, reached.wins, reached.fallEvents, reached.boxEvents);
         });
     return 0;
 }

@@ -132,8 +132,8 @@ void TCanvas::CopyRect(const TRect& dest, const TCanvas& source, const TRect& sr
     const int dx = src.Left - dest.Left;
     const int dy = src.Top - dest.Top;
     TRect d = Clipped(dest, image_.width(), image_.height());
-    const TRect s = Clipped(Rect(d.Left + dx, d.Top + dy, d.Right + dx, d.Bottom + dy),
-                            source.image_.width(), source.image_.height());
+    const TRect s = Clipped(Rect(d.Left + dx, d.Top + dy, d.Right + dx, d.Bottom + dy), source.image_.width(),
+                            source.image_.height());
     d = Rect(s.Left - dx, s.Top - dy, s.Right - dx, s.Bottom - dy);
     if (d.Width() <= 0 || d.Height() <= 0)
         return;

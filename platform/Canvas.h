@@ -19,8 +19,14 @@ struct TRect {
     int Height() const { return Bottom - Top; }
     bool operator==(const TRect&) const = default;
 };
-inline TRect Rect(int left, int top, int right, int bottom) { return {left, top, right, bottom}; }
-inline TRect Bounds(int left, int top, int width, int height) { return {left, top, left + width, top + height}; }
+inline TRect Rect(int left, int top, int right, int bottom)
+{
+    return {left, top, right, bottom};
+}
+inline TRect Bounds(int left, int top, int width, int height)
+{
+    return {left, top, left + width, top + height};
+}
 
 enum class TPenMode { pmCopy, pmNot };
 
@@ -48,13 +54,13 @@ public:
     // Plain source copy of src (on source) onto dest; equal sizes copy pixel for pixel.
     // A copy that replaces the whole picture shares the source's pixels until either side is written.
     void CopyRect(const TRect& dest, const TCanvas& source, const TRect& src);
-    void FillRect(const TRect& r);        // with Brush.Color
+    void FillRect(const TRect& r); // with Brush.Color
     // With Pen.Mode pmNot every pixel of the rectangle, outline and inside,
     // becomes its complement once; with pmCopy: outline in Pen.Color, inside in Brush.Color.
     void Rectangle(const TRect& r);
-    TColor Pixel(int x, int y) const;     // clBlack outside the bitmap
+    TColor Pixel(int x, int y) const; // clBlack outside the bitmap
 
-    QImage Image() const;                 // the picture as 32-bit RGB, however it is kept
+    QImage Image() const;                            // the picture as 32-bit RGB, however it is kept
     const QImage& Picture() const { return image_; } // as it is kept, for painting it on screen
     // Takes the picture as it is: an 8-bit picture with its colour table stays
     // at 8 bits, any other is converted to 32-bit RGB once.

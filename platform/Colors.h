@@ -3,7 +3,10 @@
 
 // Colours in the 0x00BBGGRR form of the window descriptions (RGB(32,176,32) is 2142240).
 using TColor = std::uint32_t;
-constexpr TColor RGB(unsigned r, unsigned g, unsigned b) { return (b << 16) | (g << 8) | r; }
+constexpr TColor RGB(unsigned r, unsigned g, unsigned b)
+{
+    return (b << 16) | (g << 8) | r;
+}
 constexpr TColor clBlack = RGB(0, 0, 0);
 constexpr TColor clWhite = RGB(255, 255, 255);
 constexpr TColor clTeal = RGB(0, 128, 128);

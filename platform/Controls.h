@@ -10,7 +10,15 @@
 // further button of a many-button mouse is mbExtra. None of them is the left
 // button: only the left button drags.
 enum TMouseButton { mbLeft, mbRight, mbMiddle, mbX1, mbX2, mbExtra };
-enum TShiftFlag : unsigned { ssShift = 1, ssAlt = 2, ssCtrl = 4, ssLeft = 8, ssRight = 16, ssMiddle = 32, ssDouble = 64 };
+enum TShiftFlag : unsigned {
+    ssShift = 1,
+    ssAlt = 2,
+    ssCtrl = 4,
+    ssLeft = 8,
+    ssRight = 16,
+    ssMiddle = 32,
+    ssDouble = 64
+};
 using TShiftState = unsigned;
 
 class QTextEdit;

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
-#include <string>
 #include <initializer_list>
+#include <string>
 
 // Date-times as days in a double: whole days since 1899-12-30 plus the fraction
 // of the day, the form the game clock's start time is kept in.

@@ -29,8 +29,9 @@ bool JapaneseFontInstalled()
         for (const QString& candidate : SubstitutesFor(QString::fromUtf8(name)))
             if (families.contains(candidate))
                 return true;
-    std::fprintf(stderr, "velmora: no Japanese font found (IPAGothic or Noto Sans CJK JP); "
-                         "captions use whatever CJK font exists. Install the package fonts-ipafont-gothic.\n");
+    std::fprintf(stderr,
+                 "velmora: no Japanese font found (IPAGothic or Noto Sans CJK JP); "
+                 "captions use whatever CJK font exists. Install the package fonts-ipafont-gothic.\n");
     return false;
 }
 

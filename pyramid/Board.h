@@ -38,11 +38,11 @@ constexpr int TableHeight = 680;
 constexpr int PanelHeight = 47;
 
 // Where the cells stand, in client coordinates of the Pyramid window.
-constexpr int ColumnPitch = 76;             // a card's width plus a 4-pixel gap
-constexpr int RowPitch = CardHeight / 2;    // each row hides the lower half of the row it lies on
-constexpr int TableCentreX = 416;           // pyramid and stock are centred on it
+constexpr int ColumnPitch = 76;          // a card's width plus a 4-pixel gap
+constexpr int RowPitch = CardHeight / 2; // each row hides the lower half of the row it lies on
+constexpr int TableCentreX = 416;        // pyramid and stock are centred on it
 constexpr int ApexTop = 24;
-constexpr int StockTop = 456;               // 48 pixels below the pyramid's bottom edge (408)
+constexpr int StockTop = 456; // 48 pixels below the pyramid's bottom edge (408)
 
 struct ScreenPos {
     int Left = 0;
@@ -50,7 +50,10 @@ struct ScreenPos {
     bool operator==(const ScreenPos&) const = default;
 };
 
-constexpr bool IsPyramidRow(int row) { return row >= 1 && row <= PyramidRows; }
+constexpr bool IsPyramidRow(int row)
+{
+    return row >= 1 && row <= PyramidRows;
+}
 
 // Where a sprite on this cell stands: its top-left corner.
 constexpr ScreenPos CellScreenPos(int row, int col)
@@ -58,8 +61,7 @@ constexpr ScreenPos CellScreenPos(int row, int col)
     if (row <= PyramidRows) {
         // Each pyramid row starts half a pitch further left than the one above.
         const int apexLeft = TableCentreX - CardWidth / 2;
-        return {apexLeft - (row - 1) * (ColumnPitch / 2) + (col - 1) * ColumnPitch,
-                ApexTop + (row - 1) * RowPitch};
+        return {apexLeft - (row - 1) * (ColumnPitch / 2) + (col - 1) * ColumnPitch, ApexTop + (row - 1) * RowPitch};
     }
     const int stockLeft = TableCentreX - CardWidth / 2 - (StockColumns - 1) * ColumnPitch / 2;
     return {stockLeft + (col - 1) * ColumnPitch, StockTop + (row - StockFirstRow) * RowPitch};

@@ -23,20 +23,13 @@ constexpr int ButtonCloseRightMargin = 30; // as far from the right edge as the 
 constexpr int DropsPerRepaint = 4;
 
 const char* const RuleLines[] = {
-    "",
-    "　ルール",
-    "",
-    "　　Ｋ１枚またはランクの和が13になる２枚を",
-    "",
-    "　　クリックして取り除きます。",
-    "",
-    "　　全部取り尽くせば成功です",
-    "",
-    "　成功率",
-    "",
-    "　　ふつうにトランプでやる場合は90％くらい",
-    "",
-    "　　これは必ずできるように作られています",
+    "", "　ルール",
+    "", "　　Ｋ１枚またはランクの和が13になる２枚を",
+    "", "　　クリックして取り除きます。",
+    "", "　　全部取り尽くせば成功です",
+    "", "　成功率",
+    "", "　　ふつうにトランプでやる場合は90％くらい",
+    "", "　　これは必ずできるように作られています",
 };
 
 // The rules box's font is 21 pixels high and its lines stand 21 pixels apart,
@@ -78,8 +71,7 @@ TFormPyramid::TFormPyramid()
     LocalNow = [] { return ::Now(); };
     SteadyNowMs = [] {
         using namespace std::chrono;
-        return static_cast<std::int64_t>(
-            duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+        return static_cast<std::int64_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
     };
 
     PanelMain = new QFrame(this);
@@ -235,14 +227,38 @@ void TFormPyramid::CreateDeck()
         [this](TGraphicControl* s, TShiftState sh, int x, int y) { CardMouseMove(s, sh, x, y); });
 }
 
-void TFormPyramid::MoveCard(std::uint8_t slot, int left, int top) { deck_->Cards[slot]->SetPos(left, top); }
-void TFormPyramid::BringToFront(std::uint8_t slot) { deck_->Cards[slot]->BringToFront(); }
-void TFormPyramid::ShowCard(std::uint8_t slot) { deck_->Cards[slot]->Show(); }
-void TFormPyramid::HideCard(std::uint8_t slot) { deck_->Cards[slot]->Hide(); }
-void TFormPyramid::HideAllCards() { deck_->HideAll(); }
-void TFormPyramid::SelectCard(std::uint8_t slot) { deck_->Cards[slot]->Select(); }
-void TFormPyramid::DeselectCard(std::uint8_t slot) { deck_->Cards[slot]->Deselect(); }
-std::uint8_t TFormPyramid::CardRank(std::uint8_t slot) { return deck_->Cards[slot]->Rank; }
+void TFormPyramid::MoveCard(std::uint8_t slot, int left, int top)
+{
+    deck_->Cards[slot]->SetPos(left, top);
+}
+void TFormPyramid::BringToFront(std::uint8_t slot)
+{
+    deck_->Cards[slot]->BringToFront();
+}
+void TFormPyramid::ShowCard(std::uint8_t slot)
+{
+    deck_->Cards[slot]->Show();
+}
+void TFormPyramid::HideCard(std::uint8_t slot)
+{
+    deck_->Cards[slot]->Hide();
+}
+void TFormPyramid::HideAllCards()
+{
+    deck_->HideAll();
+}
+void TFormPyramid::SelectCard(std::uint8_t slot)
+{
+    deck_->Cards[slot]->Select();
+}
+void TFormPyramid::DeselectCard(std::uint8_t slot)
+{
+    deck_->Cards[slot]->Deselect();
+}
+std::uint8_t TFormPyramid::CardRank(std::uint8_t slot)
+{
+    return deck_->Cards[slot]->Rank;
+}
 
 void TFormPyramid::FillTableTeal()
 {
@@ -266,10 +282,22 @@ void TFormPyramid::StampFace(std::uint8_t slot, int centreX, int centreY)
     dropPhase_ = (dropPhase_ + 1) % DropsPerRepaint;
 }
 
-int TFormPyramid::ClientAreaWidth() { return ClientWidth(); }
-int TFormPyramid::ClientAreaHeight() { return ClientHeight(); }
-double TFormPyramid::Now() { return LocalNow(); }
-std::int64_t TFormPyramid::MonotonicMs() { return SteadyNowMs(); }
+int TFormPyramid::ClientAreaWidth()
+{
+    return ClientWidth();
+}
+int TFormPyramid::ClientAreaHeight()
+{
+    return ClientHeight();
+}
+double TFormPyramid::Now()
+{
+    return LocalNow();
+}
+std::int64_t TFormPyramid::MonotonicMs()
+{
+    return SteadyNowMs();
+}
 
 void TFormPyramid::ShowClockText(const std::string& text)
 {
@@ -278,4 +306,7 @@ void TFormPyramid::ShowClockText(const std::string& text)
         PanelTime->setText(caption);
 }
 
-void TFormPyramid::ShowMessage(const std::string& text) { ::ShowMessage(text); }
+void TFormPyramid::ShowMessage(const std::string& text)
+{
+    ::ShowMessage(text);
+}

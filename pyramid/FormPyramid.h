@@ -8,8 +8,8 @@
 
 #include <QFrame>
 #include <QLabel>
-#include <QTextEdit>
 #include <QPushButton>
+#include <QTextEdit>
 #include <cstdint>
 #include <functional>
 #include <memory>

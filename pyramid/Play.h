@@ -15,7 +15,7 @@ namespace pyramid {
 constexpr int FreeListCapacity = 15; // 8 stock columns + 7 pyramid columns
 
 // ClickState values.
-constexpr std::uint8_t ClickNoGame = 0;     // no game since the program started: presses do nothing
+constexpr std::uint8_t ClickNoGame = 0; // no game since the program started: presses do nothing
 constexpr std::uint8_t ClickWaitFirst = 1;
 constexpr std::uint8_t ClickWaitSecond = 2; // FirstCard is picked and highlighted
 

@@ -16,7 +16,10 @@ namespace pyramid {
 // program start.
 class PyramidGame {
 public:
-    explicit PyramidGame(PyramidView& view) : view_(view) {}
+    explicit PyramidGame(PyramidView& view)
+        : view_(view)
+    {
+    }
     PyramidGame(const PyramidGame&) = delete;
     PyramidGame& operator=(const PyramidGame&) = delete;
 
@@ -90,9 +93,9 @@ public:
     void ShowResult(bool won);
 
     // What the window's buttons and timer set off (PyramidGame.cpp).
-    void NewGame();  // the new-game button: a new deal, then a game on it
-    void Replay();   // the replay button: the deal last made, from the start
-    void Tick();     // the timer: the clock during a game, else the idle animation
+    void NewGame(); // the new-game button: a new deal, then a game on it
+    void Replay();  // the replay button: the deal last made, from the start
+    void Tick();    // the timer: the clock during a game, else the idle animation
     // Whether the deck and the first deal have been made: the first tick or
     // game button makes them.
     bool DeckMade() const { return deckMade_; }

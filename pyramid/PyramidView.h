@@ -18,22 +18,22 @@ public:
     virtual void BringToFront(std::uint8_t slot) = 0;                // above every other sprite
     virtual void ShowCard(std::uint8_t slot) = 0;
     virtual void HideCard(std::uint8_t slot) = 0;
-    virtual void HideAllCards() = 0;                                 // TTrump::HideAll
-    virtual void SelectCard(std::uint8_t slot) = 0;                  // TCard::Select
-    virtual void DeselectCard(std::uint8_t slot) = 0;                // TCard::Deselect
-    virtual std::uint8_t CardRank(std::uint8_t slot) = 0;            // Rank of the sprite, 1..13
+    virtual void HideAllCards() = 0;                      // TTrump::HideAll
+    virtual void SelectCard(std::uint8_t slot) = 0;       // TCard::Select
+    virtual void DeselectCard(std::uint8_t slot) = 0;     // TCard::Deselect
+    virtual std::uint8_t CardRank(std::uint8_t slot) = 0; // Rank of the sprite, 1..13
 
-    virtual void FillTableTeal() = 0;                                // whole table bitmap, RGB(0,128,128)
+    virtual void FillTableTeal() = 0; // whole table bitmap, RGB(0,128,128)
     // Copies the slot's face as its sprite now shows it onto the table
     // picture, centred on the point; what falls off the picture is cut off.
     virtual void StampFace(std::uint8_t slot, int centreX, int centreY) = 0;
-    virtual int ClientAreaWidth() = 0;                               // the window's, bar included
+    virtual int ClientAreaWidth() = 0; // the window's, bar included
     virtual int ClientAreaHeight() = 0;
 
-    virtual double Now() = 0;                                        // local date-time, days
-    virtual std::int64_t MonotonicMs() = 0;                          // steady clock, milliseconds
-    virtual void ShowClockText(const std::string& text) = 0;         // PanelTime's caption
-    virtual void ShowMessage(const std::string& text) = 0;           // modal; returns when closed
+    virtual double Now() = 0;                                // local date-time, days
+    virtual std::int64_t MonotonicMs() = 0;                  // steady clock, milliseconds
+    virtual void ShowClockText(const std::string& text) = 0; // PanelTime's caption
+    virtual void ShowMessage(const std::string& text) = 0;   // modal; returns when closed
 };
 
 // A window that is not there: the deal printer, the benchmarks and the

@@ -21,7 +21,7 @@ constexpr int ButtonCloseTop = 11;
 // The close button is anchored to the panel's right edge: designed at left
 // 786 in an 872-pixel panel, it keeps that distance from the right.
 constexpr int ButtonCloseRightGap = DesignClientWidth - 786;
-constexpr unsigned TimerInterval = 1;  // ms; ticks as often as the platform allows
+constexpr unsigned TimerInterval = 1; // ms; ticks as often as the platform allows
 
 QPushButton* MakeButton(QWidget* parent, const char* caption, int left, int top)
 {
@@ -30,7 +30,7 @@ QPushButton* MakeButton(QWidget* parent, const char* caption, int left, int top)
     return button;
 }
 
-}  // namespace
+} // namespace
 
 TFormSimon::TFormSimon()
     : TForm(QString::fromUtf8("トランプソリテア　シンプルサイモン　"), DesignClientWidth, DesignClientHeight, clBtnFace,

@@ -11,7 +11,7 @@ namespace {
 // Passes of the deal: pass p gives one card to each of the columns p..10.
 constexpr int DealPasses = 8;
 
-}  // namespace
+} // namespace
 
 void SimonGame::MakeDeck()
 {
@@ -24,8 +24,8 @@ void SimonGame::MakeDeck()
 bool SimonGame::OnTable(std::uint8_t slot) const
 {
     const Location at = CardLocation[slot];
-    return at.Column >= 1 && at.Column <= ColumnCount && at.Depth >= 1
-        && at.Depth <= ColumnLength[at.Column] && Columns[at.Column][at.Depth] == slot;
+    return at.Column >= 1 && at.Column <= ColumnCount && at.Depth >= 1 && at.Depth <= ColumnLength[at.Column]
+        && Columns[at.Column][at.Depth] == slot;
 }
 
 void SimonGame::LayOut(std::uint8_t slot)
@@ -78,7 +78,7 @@ void SimonGame::BeginPlay()
     DrawTable();
     Dragging = false;
     SuitsLeft = SuitCount;
-    view_.SetTimerEnabled(false);  // the dealt cards stay in view
+    view_.SetTimerEnabled(false); // the dealt cards stay in view
 }
 
 void SimonGame::ShowResult(bool won)
@@ -206,7 +206,11 @@ void SimonGame::RemoveSuit(int column)
 {
     struct FallGuard {
         bool& flag;
-        explicit FallGuard(bool& f) : flag(f) { flag = true; }
+        explicit FallGuard(bool& f)
+            : flag(f)
+        {
+            flag = true;
+        }
         ~FallGuard() { flag = false; }
     };
     {
@@ -291,4 +295,4 @@ void SimonGame::ImageTableMouseDown(int x, int y)
     MoveRun(column);
 }
 
-}  // namespace simon
+} // namespace simon

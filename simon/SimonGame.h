@@ -19,7 +19,10 @@ public:
         std::uint8_t Depth = 0;
     };
 
-    explicit SimonGame(SimonView& view) : view_(view) {}
+    explicit SimonGame(SimonView& view)
+        : view_(view)
+    {
+    }
 
     // Columns[c][d], d = 1..ColumnLength[c]: the slot at depth d of column c,
     // depth 1 farthest back. Row 0 and depth 0 are never used; entries past a
@@ -30,10 +33,10 @@ public:
     // with its suit keeps its last entry.
     Location CardLocation[SlotCount]{};
 
-    bool Dragging = false;            // a run is selected, highlighted and follows the pointer
-    std::uint8_t GrabbedCard = 0;     // first card of the last selected run
-    std::uint8_t SuitsLeft = 0;       // suits not yet removed in this game
-    std::int32_t DownX = 0, DownY = 0;  // last left press on a card, in its own coordinates
+    bool Dragging = false;             // a run is selected, highlighted and follows the pointer
+    std::uint8_t GrabbedCard = 0;      // first card of the last selected run
+    std::uint8_t SuitsLeft = 0;        // suits not yet removed in this game
+    std::int32_t DownX = 0, DownY = 0; // last left press on a card, in its own coordinates
 
     // True while a completed suit is falling: the event loop runs inside the
     // fall, and no press may start anything until it ends.
@@ -85,4 +88,4 @@ private:
     bool falling_ = false;
 };
 
-}  // namespace simon
+} // namespace simon

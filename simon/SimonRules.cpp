@@ -24,7 +24,7 @@ bool ColumnTakes(int columnLength, std::uint8_t lastRank, std::uint8_t firstRank
 
 int ColumnAtLeftEdge(int left)
 {
-    const int column = left / ColumnPitch + 1;  // C++ division truncates toward zero, as the rule wants
+    const int column = left / ColumnPitch + 1; // C++ division truncates toward zero, as the rule wants
     return column >= 1 && column <= ColumnCount ? column : 0;
 }
 
@@ -40,4 +40,4 @@ bool EndsWithCompleteSuit(std::span<const CardFace> column)
     return column.size() >= SuitSize && IsValidRun(column.last(SuitSize));
 }
 
-}  // namespace simon
+} // namespace simon

@@ -10,8 +10,8 @@
 namespace simon {
 
 constexpr int ColumnCount = 10;
-constexpr int MaxDepth = 52;        // a column can never hold more than the whole deck
-constexpr int SuitSize = 13;        // a complete suit, King down to Ace
+constexpr int MaxDepth = 52; // a column can never hold more than the whole deck
+constexpr int SuitSize = 13; // a complete suit, King down to Ace
 constexpr int SuitCount = 4;
 constexpr int SlotCount = 52;
 
@@ -21,15 +21,18 @@ constexpr int SlotCount = 52;
 constexpr int DesignClientWidth = 872;
 constexpr int DesignClientHeight = 677;
 constexpr int PanelHeight = 41;
-constexpr int TableHeightOf(int clientHeight) { return std::max(clientHeight - PanelHeight, 0); }
+constexpr int TableHeightOf(int clientHeight)
+{
+    return std::max(clientHeight - PanelHeight, 0);
+}
 
 // Columns stand 80 pixels apart with their cards centred in the strip, which
 // leaves 8 pixels between neighbouring cards; each card shows the top 30
 // pixels of the one before it.
 constexpr int ColumnPitch = 80;
-constexpr int ColumnInset = 40;     // Left of column c is ColumnPitch * c - ColumnInset
-constexpr int DepthStep = 30;       // Top of depth d is DepthStep * d
-constexpr int BaseTop = DepthStep;  // a column's base is exactly where its depth 1 card lies
+constexpr int ColumnInset = 40;    // Left of column c is ColumnPitch * c - ColumnInset
+constexpr int DepthStep = 30;      // Top of depth d is DepthStep * d
+constexpr int BaseTop = DepthStep; // a column's base is exactly where its depth 1 card lies
 
 // How far from the table's origin a dragged run's first card can be carried,
 // in either direction: far beyond any screen, far within an int.
@@ -44,13 +47,19 @@ constexpr TColor TableColor = clTeal;
 constexpr TColor BaseColor = clAqua;
 
 struct CardFace {
-    std::uint8_t Suit = 0;  // 0 clubs, 1 diamonds, 2 hearts, 3 spades
-    std::uint8_t Rank = 0;  // 1 Ace .. 13 King
+    std::uint8_t Suit = 0; // 0 clubs, 1 diamonds, 2 hearts, 3 spades
+    std::uint8_t Rank = 0; // 1 Ace .. 13 King
     bool operator==(const CardFace&) const = default;
 };
 
-constexpr int ColumnLeft(int column) { return ColumnPitch * column - ColumnInset; }
-constexpr int DepthTop(int depth) { return DepthStep * depth; }
+constexpr int ColumnLeft(int column)
+{
+    return ColumnPitch * column - ColumnInset;
+}
+constexpr int DepthTop(int depth)
+{
+    return DepthStep * depth;
+}
 
 // True when lower may lie on upper inside a run: same suit, one rank lower.
 bool FollowsInRun(CardFace upper, CardFace lower);
@@ -76,4 +85,4 @@ int ColumnAtBaseX(int x);
 // Whether the column's cards (depth 1 first) end with King down to Ace of one suit.
 bool EndsWithCompleteSuit(std::span<const CardFace> column);
 
-}  // namespace simon
+} // namespace simon

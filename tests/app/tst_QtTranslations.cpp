@@ -52,8 +52,8 @@ private slots:
     void editMenuReadsInJapanese()
     {
         bool installed = false;
-        const QByteArray err = StderrOf(
-            [&] { installed = InstallQtTranslations(QLibraryInfo::path(QLibraryInfo::TranslationsPath)); });
+        const QByteArray err =
+            StderrOf([&] { installed = InstallQtTranslations(QLibraryInfo::path(QLibraryInfo::TranslationsPath)); });
         QVERIFY2(installed, err.constData());
         QVERIFY2(err.isEmpty(), err.constData());
         const QStringList expected{QString::fromUtf8("元に戻す(&U)"), QString::fromUtf8("やり直す(&R)"),

@@ -16,10 +16,10 @@
 
 namespace {
 
-constexpr int MaxNesting = 2;           // boxes and falls inside one another that still get input
+constexpr int MaxNesting = 2; // boxes and falls inside one another that still get input
 constexpr int MaxEventsInBox = 6;
-constexpr int FallInputOneIn = 8;     // a fall's passes that get an event
-constexpr int MaxEventsInFall = 40;   // per fall: a fall at 3000 pixels has some 30,000 passes
+constexpr int FallInputOneIn = 8;   // a fall's passes that get an event
+constexpr int MaxEventsInFall = 40; // per fall: a fall at 3000 pixels has some 30,000 passes
 constexpr int MaxClockStepMs = 1500;
 const QSize PyramidSize(pyramid::TableWidth, pyramid::TableHeight + pyramid::PanelHeight);
 const QSize SimonSize(simon::DesignClientWidth, simon::DesignClientHeight);
@@ -52,7 +52,8 @@ ChaosMonkey::~ChaosMonkey()
 
 Qt::MouseButton ChaosMonkey::AnyButton()
 {
-    const Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::LeftButton, Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
+    const Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::LeftButton, Qt::LeftButton, Qt::RightButton,
+                                       Qt::MiddleButton};
     return buttons[Roll(5)];
 }
 
@@ -160,7 +161,8 @@ bool ChaosMonkey::SimonLegalDrag()
     const QPoint grip(Roll(CardWidth), Roll(m.Depth == g.ColumnLength[m.From] ? CardHeight : simon::DepthStep));
     const QPoint from = card->pos() + grip;
     const QPoint to =
-        QPoint(simon::ColumnLeft(m.To) - simon::ColumnInset + Roll(simon::ColumnPitch), simon::DepthTop(3) + Roll(300)) + grip;
+        QPoint(simon::ColumnLeft(m.To) - simon::ColumnInset + Roll(simon::ColumnPitch), simon::DepthTop(3) + Roll(300))
+        + grip;
     if (!Allowed(simon_, from) || !Allowed(simon_, to))
         return false;
     QWindow* handle = simon_.windowHandle();
@@ -304,8 +306,9 @@ std::string ChaosMonkey::Check()
     const TTrump* simonDeck = simon_.Deck();
     if (g.Falling() || !simonDeck)
         return "";
-    wrong = simon::CheckTableau(
-        g, [&](std::uint8_t s) { return simon::CardFace{simonDeck->Cards[s]->Suit, simonDeck->Cards[s]->Rank}; });
+    wrong = simon::CheckTableau(g, [&](std::uint8_t s) {
+        return simon::CardFace{simonDeck->Cards[s]->Suit, simonDeck->Cards[s]->Rank};
+    });
     if (wrong.empty())
         wrong = simon::CheckHighlight(g, [&](std::uint8_t s) { return simonDeck->Cards[s]->Selected; });
     return wrong.empty() ? "" : "Simon: " + wrong;

@@ -28,8 +28,8 @@ public:
     ChaosMonkey(TFormPyramid& pyramid, TFormSimon& simon, unsigned seed);
     ~ChaosMonkey();
 
-    void Event();      // any event
-    void CalmEvent();  // one that leaves the Simon tableau alone: Pyramid input, ticks, resizes
+    void Event();     // any event
+    void CalmEvent(); // one that leaves the Simon tableau alone: Pyramid input, ticks, resizes
     // Both timers as the event loop would deliver them: Simon's only while enabled.
     void Ticks();
 

@@ -1,7 +1,7 @@
 #include "ChaosMonkey.h"
-#include "Windows.h"
 #include "Random.h"
 #include "Timer.h"
+#include "Windows.h"
 #include "WinningLine.h"
 
 #include <QLabel>
@@ -23,7 +23,9 @@ constexpr int TickWaitMs = 10000; // generous: the sanitizer build is slow
 // Counts a timer's ticks for as long as it lives, however the test ends.
 class TickCounter {
 public:
-    explicit TickCounter(TTimer* timer) : timer_(timer), handler_(timer->OnTimer)
+    explicit TickCounter(TTimer* timer)
+        : timer_(timer)
+        , handler_(timer->OnTimer)
     {
         timer_->OnTimer = [this] {
             ++ticks;
@@ -58,8 +60,7 @@ class TestChaos : public QObject {
         TCard* card = simon->Deck()->Cards[simon->Game().Columns[m.From][m.Depth]];
         const QPoint grip(20, 10);
         const QPoint from = card->pos() + grip;
-        const QPoint to =
-            QPoint(simon::ColumnLeft(m.To), simon::DepthTop(simon->Game().ColumnLength[m.To] + 1)) + grip;
+        const QPoint to = QPoint(simon::ColumnLeft(m.To), simon::DepthTop(simon->Game().ColumnLength[m.To] + 1)) + grip;
         QWindow* window = simon->windowHandle();
         QTest::mousePress(window, Qt::LeftButton, {}, from);
         QTest::mouseMove(window, to);
@@ -137,11 +138,13 @@ private slots:
         for (int i = 0; i < EventsPerSeed; ++i) {
             monkey.Event();
             const std::string wrong = monkey.Check();
-            QVERIFY2(wrong.empty(), qPrintable(QStringLiteral("event %1: %2").arg(i).arg(QString::fromStdString(wrong))));
+            QVERIFY2(wrong.empty(),
+                     qPrintable(QStringLiteral("event %1: %2").arg(i).arg(QString::fromStdString(wrong))));
         }
         const ChaosMonkey::Counts& c = monkey.counts;
-        qInfo("%d events: %d boxes (%d real, %d events inside), %d cards taken, %d Simon moves, %d resizes, %d in falls",
-              c.events, c.boxes, c.realBoxes, c.eventsInBoxes, c.cardsTaken, c.simonMoves, c.resizes, c.eventsInFalls);
+        qInfo(
+            "%d events: %d boxes (%d real, %d events inside), %d cards taken, %d Simon moves, %d resizes, %d in falls",
+            c.events, c.boxes, c.realBoxes, c.eventsInBoxes, c.cardsTaken, c.simonMoves, c.resizes, c.eventsInFalls);
         // The input reached the games and the boxes.
         QVERIFY(c.cardsTaken > 0);
         QVERIFY(c.simonMoves > 0);
@@ -160,7 +163,8 @@ private slots:
             if (i % 10 == 0)
                 QTest::qWait(20);
             const std::string wrong = monkey.Check();
-            QVERIFY2(wrong.empty(), qPrintable(QStringLiteral("event %1: %2").arg(i).arg(QString::fromStdString(wrong))));
+            QVERIFY2(wrong.empty(),
+                     qPrintable(QStringLiteral("event %1: %2").arg(i).arg(QString::fromStdString(wrong))));
         }
         QVERIFY(pyramidTicks.ticks > 0);
     }

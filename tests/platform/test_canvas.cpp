@@ -242,10 +242,10 @@ private slots:
         QFETCH(QString, destination);
         const QRgb red = qRgb(208, 0, 0), navy = qRgb(0, 0, 128), white = qRgb(255, 255, 255);
         const TCanvas source = Striped({red, navy, white});
-        TCanvas table = destination == "same"        ? Striped({red, navy, white, qRgb(0, 128, 0)}, 3)
-                        : destination == "reordered" ? Striped({white, red}, 3, 6)
-                        : destination == "full"      ? Striped(FullTable(), 3)
-                                                     : Filled(6, 3, clYellow);
+        TCanvas table = destination == "same" ? Striped({red, navy, white, qRgb(0, 128, 0)}, 3)
+            : destination == "reordered"      ? Striped({white, red}, 3, 6)
+            : destination == "full"           ? Striped(FullTable(), 3)
+                                              : Filled(6, 3, clYellow);
         const TColor left = table.Pixel(0, 0), below = table.Pixel(2, 2);
         table.CopyRect(Bounds(1, 0, 3, 2), source, Bounds(0, 1, 3, 2));
         for (int y = 0; y < 2; ++y) {

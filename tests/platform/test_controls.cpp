@@ -286,7 +286,8 @@ private slots:
     {
         Table t;
         QTest::mouseDClick(t.window(), Qt::LeftButton, {}, QPoint(20, 20));
-        const auto downs = std::count_if(t.log.begin(), t.log.end(), [](const MouseRecord& r) { return r.kind == "down"; });
+        const auto downs =
+            std::count_if(t.log.begin(), t.log.end(), [](const MouseRecord& r) { return r.kind == "down"; });
         QCOMPARE(downs, 2);
     }
 

@@ -74,10 +74,26 @@ namespace hand {
 constexpr int AceClubs = 0, TwoClubs = 1, QueenClubs = 11, KingClubs = 12;
 constexpr int QueenDiamonds = 24, KingDiamonds = 25;
 inline const std::vector<std::pair<Cell, int>> Cards = {
-    {C(10, 1), AceClubs}, {C(10, 2), QueenClubs}, {C(10, 3), KingClubs}, {C(10, 4), TwoClubs},
-    {C(10, 5), 2}, {C(10, 6), 3}, {C(10, 7), 4}, {C(10, 8), 5},
-    {C(7, 1), 13}, {C(7, 2), 14}, {C(7, 3), 15}, {C(7, 4), 16}, {C(7, 5), 17}, {C(7, 6), 18}, {C(7, 7), 26},
-    {C(9, 1), 27}, {C(9, 2), 28}, {C(9, 3), 29}, {C(9, 4), QueenDiamonds}, {C(9, 5), KingDiamonds},
+    {C(10, 1), AceClubs},
+    {C(10, 2), QueenClubs},
+    {C(10, 3), KingClubs},
+    {C(10, 4), TwoClubs},
+    {C(10, 5), 2},
+    {C(10, 6), 3},
+    {C(10, 7), 4},
+    {C(10, 8), 5},
+    {C(7, 1), 13},
+    {C(7, 2), 14},
+    {C(7, 3), 15},
+    {C(7, 4), 16},
+    {C(7, 5), 17},
+    {C(7, 6), 18},
+    {C(7, 7), 26},
+    {C(9, 1), 27},
+    {C(9, 2), 28},
+    {C(9, 3), 29},
+    {C(9, 4), QueenDiamonds},
+    {C(9, 5), KingDiamonds},
 };
 } // namespace hand
 

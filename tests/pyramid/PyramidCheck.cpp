@@ -70,8 +70,8 @@ std::string CheckPyramid(const PyramidGame& game, bool dealMade, const std::func
             return "slot " + std::to_string(slot) + " lies away from its CardPlace";
     }
     if (game.CardsLeft != cards)
-        return "CardsLeft is " + std::to_string(game.CardsLeft) + " with " + std::to_string(cards) +
-               " cards on the board";
+        return "CardsLeft is " + std::to_string(game.CardsLeft) + " with " + std::to_string(cards)
+            + " cards on the board";
 
     // FreeList is the set of free cells, each once.
     if (game.FreeCount > FreeListCapacity)
@@ -101,8 +101,8 @@ std::string CheckPyramid(const PyramidGame& game, bool dealMade, const std::func
         return "a game runs with no removal left";
     for (int slot = 0; slot < CardCount; ++slot)
         if (visible(static_cast<std::uint8_t>(slot)) != onBoard[slot])
-            return "the sprite of slot " + std::to_string(slot) +
-                   (onBoard[slot] ? " is hidden on the board" : " shows off the board");
+            return "the sprite of slot " + std::to_string(slot)
+                + (onBoard[slot] ? " is hidden on the board" : " shows off the board");
 
     // The pick: the first card is on the board, free and alone highlighted.
     const bool picking = clickState == ClickWaitSecond;

@@ -82,6 +82,7 @@ private slots:
         QTest::addColumn<QString>("emptied");
         QTest::addColumn<QString>("card");
         QTest::addColumn<bool>("free");
+        // clang-format off
         QTest::newRow("apex on a full board") << "" << "1,1" << false;
         QTest::newRow("apex, only (2,1) gone") << "2,1" << "1,1" << false;
         QTest::newRow("apex, only (2,2) gone") << "2,2" << "1,1" << false;
@@ -99,6 +100,7 @@ private slots:
         QTest::newRow("stock middle row, neighbour gone") << "10,2 10,4" << "9,3" << false;
         QTest::newRow("stock back row, front card only gone") << "10,8" << "8,8" << false;
         QTest::newRow("stock back row, column in front gone") << "10,8 9,8" << "8,8" << true;
+        // clang-format on
     }
     void isFree()
     {

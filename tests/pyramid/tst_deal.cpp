@@ -55,7 +55,8 @@ private slots:
     void stepsFromStateZero()
     {
         game->BuildSteps();
-        QCOMPARE(StepsText(*game, 7), QStringList({"(31,45)", "(18,19)", "(26,50)", "(15,9)", "(5,6)", "(42,8)", "(38,255)"}));
+        QCOMPARE(StepsText(*game, 7),
+                 QStringList({"(31,45)", "(18,19)", "(26,50)", "(15,9)", "(5,6)", "(42,8)", "(38,255)"}));
         QCOMPARE(game->DealDraws, 52u);
     }
 
@@ -109,8 +110,9 @@ private slots:
             QCOMPARE(view.Log.at(i + 1), "front " + move.at(1));
             placements << move.at(1) + " on " + CellText(CellAt(move.at(2).toInt(), move.at(3).toInt()));
         }
-        QCOMPARE(placements, QStringList({"45 on (8,8)", "31 on (8,5)", "19 on (8,3)", "18 on (8,2)",
-                                          "50 on (8,4)", "26 on (1,1)"}));
+        QCOMPARE(
+            placements,
+            QStringList({"45 on (8,8)", "31 on (8,5)", "19 on (8,3)", "18 on (8,2)", "50 on (8,4)", "26 on (1,1)"}));
         QCOMPARE(game->Board[1][1], std::uint8_t(26));
         QList<int> frontRow;
         for (int col = 1; col <= 8; ++col)
@@ -180,6 +182,7 @@ private slots:
         QTest::addColumn<QString>("pyramidAfter");
         QTest::addColumn<QString>("stockAfter");
         QTest::addColumn<uint>("stateAfter");
+        // clang-format off
         QTest::newRow("both lists empty: no draw")
             << 134775814u << "" << "" << "" << "" << "" << 134775814u;
         QTest::newRow("only the pyramid list: Random(2) gives its second cell")
@@ -193,6 +196,7 @@ private slots:
             << 134775814u << "3,1 3,3" << "8,1 8,2 8,3" << "(8,1)" << "(3,1) (3,3)" << "(8,3) (8,2)" << 870078620u;
         QTest::newRow("both lists: the pyramid drawn, then its second cell")
             << 1u << "3,1 3,2" << "8,5" << "(3,2)" << "(3,1)" << "(8,5)" << 3698175007u;
+        // clang-format on
     }
     void pickCell()
     {
@@ -223,6 +227,7 @@ private slots:
         QTest::addColumn<QString>("filled");
         QTest::addColumn<QString>("placed");
         QTest::addColumn<QString>("opened");
+        // clang-format off
         QTest::newRow("apex opens both cells of row 2") << "" << "1,1" << "(2,1) (2,2)";
         QTest::newRow("first of a row opens the first below") << "" << "3,1" << "(4,1)";
         QTest::newRow("last of a row opens the last below") << "" << "3,3" << "(4,4)";
@@ -233,6 +238,7 @@ private slots:
         QTest::newRow("stock back row opens the middle row") << "" << "8,5" << "(9,5)";
         QTest::newRow("stock middle row opens the front row") << "" << "9,8" << "(10,8)";
         QTest::newRow("stock front row opens nothing") << "" << "10,2" << "";
+        // clang-format on
     }
     void openCells()
     {

@@ -127,7 +127,8 @@ private slots:
             if (fault.empty())
                 fault = ReplaySteps(game, view, i % 2 == 1);
             if (!fault.empty())
-                QFAIL(qPrintable(QStringLiteral("generator state %1: %2").arg(state).arg(QString::fromStdString(fault))));
+                QFAIL(
+                    qPrintable(QStringLiteral("generator state %1: %2").arg(state).arg(QString::fromStdString(fault))));
         }
         // Failed attempts must actually have been exercised by the loop.
         QVERIFY(retried > StateCount / 50);

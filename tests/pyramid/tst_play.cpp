@@ -17,7 +17,7 @@ namespace {
 int SlotNamed(const QString& name)
 {
     static const QHash<QString, int> slotOfName = {
-        {"AC", AceClubs}, {"2C", TwoClubs}, {"QC", QueenClubs}, {"KC", KingClubs},
+        {"AC", AceClubs},      {"2C", TwoClubs},     {"QC", QueenClubs}, {"KC", KingClubs},
         {"QD", QueenDiamonds}, {"KD", KingDiamonds}, {"AD", 13},
     };
     return slotOfName.value(name, -1);
@@ -64,12 +64,13 @@ private slots:
         QStringList expected{"teal"};
         for (int slot = 0; slot < 52; ++slot)
             expected << QString("show %1").arg(slot) << QString("deselect %1").arg(slot);
-        expected << "now" << "monotonic";
+        expected << "now"
+                 << "monotonic";
         QCOMPARE(view.Log, expected);
         QCOMPARE(std::memcmp(game->Board, game->BoardBackup, sizeof(game->Board)), 0);
         QCOMPARE(CellsText(FreeListCells(*game)),
-                 QStringList({"(10,1)", "(10,2)", "(10,3)", "(10,4)", "(10,5)", "(10,6)", "(10,7)", "(10,8)",
-                              "(7,1)", "(7,2)", "(7,3)", "(7,4)", "(7,5)", "(7,6)", "(7,7)"}));
+                 QStringList({"(10,1)", "(10,2)", "(10,3)", "(10,4)", "(10,5)", "(10,6)", "(10,7)", "(10,8)", "(7,1)",
+                              "(7,2)", "(7,3)", "(7,4)", "(7,5)", "(7,6)", "(7,7)"}));
         QCOMPARE(game->FreeCount, std::uint8_t(15));
         QCOMPARE(game->CardsLeft, std::uint8_t(52));
         QCOMPARE(game->ClickState, ClickWaitFirst);
@@ -88,6 +89,7 @@ private slots:
         QTest::addColumn<QString>("selected");
         QTest::addColumn<QString>("taken");
         QTest::addColumn<bool>("lost");
+        // clang-format off
         QTest::newRow("no game yet: a press does nothing") << 0 << "KC" << 0 << "" << "" << false;
         QTest::newRow("waiting: covered card ignored") << 1 << "QD" << 1 << "" << "" << false;
         QTest::newRow("waiting: covered King ignored") << 1 << "KD" << 1 << "" << "" << false;
@@ -107,6 +109,7 @@ private slots:
         QTest::newRow("restart puts taken cards back") << 1 << "KC AC restart" << 1 << "" << "" << false;
         QTest::newRow("last removal leaves a dead end") << 1 << "KC AC QC" << 1 << "" << "KC AC QC" << true;
         QTest::newRow("dead end with the pair taken last") << 1 << "KC QC AC" << 1 << "" << "KC QC AC" << true;
+        // clang-format on
     }
     void clickTransitions()
     {
@@ -159,6 +162,7 @@ private slots:
         QTest::addColumn<QString>("freeList");
         QTest::addColumn<QString>("removed");
         QTest::addColumn<QString>("expected");
+        // clang-format off
         QTest::newRow("(7,3) between two cards frees nothing") << "" << "7,2 7,3 7,4" << "7,3" << "(7,2) (7,4)";
         QTest::newRow("(7,3) with (7,2) gone frees (6,2)") << "7,2" << "7,3 7,4 10,1" << "7,3" << "(10,1) (7,4) (6,2)";
         QTest::newRow("(7,3) with both neighbours gone") << "7,2 7,4" << "7,3 10,5" << "7,3" << "(10,5) (6,2) (6,3)";
@@ -172,6 +176,7 @@ private slots:
         QTest::newRow("back row frees nothing") << "10,4 9,4" << "8,4 7,1" << "8,4" << "(7,1)";
         QTest::newRow("the last entry fills the hole")
             << "" << "10,1 10,2 10,3 10,4" << "10,2" << "(10,1) (10,4) (10,3) (9,2)";
+        // clang-format on
     }
     void removeFree()
     {
@@ -301,8 +306,11 @@ private slots:
         // Free: the Ace and two Queens, and low cards without a partner; the
         // cards freed by taking the front Ace and Queen have none either.
         constexpr int FourHearts = 29, FiveHearts = 30;
-        std::vector<std::pair<Cell, int>> cards = {{C(10, 1), AceClubs}, {C(10, 2), QueenClubs}, {C(10, 3), QueenDiamonds},
-                                                   {C(9, 1), FourHearts}, {C(9, 2), FiveHearts}};
+        std::vector<std::pair<Cell, int>> cards = {{C(10, 1), AceClubs},
+                                                   {C(10, 2), QueenClubs},
+                                                   {C(10, 3), QueenDiamonds},
+                                                   {C(9, 1), FourHearts},
+                                                   {C(9, 2), FiveHearts}};
         const int lowCards[] = {1, 2, 3, 4, 5, 14, 15, 16, 17, 18, 27, 28};
         int next = 0;
         for (int col = 4; col <= 8; ++col)

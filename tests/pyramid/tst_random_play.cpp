@@ -69,7 +69,8 @@ Expected Predict(const PyramidGame& game, std::uint8_t slot, int messagesBefore)
 std::string CheckAfterPress(PyramidGame& game, const Expected& e, const RecordingView& view)
 {
     if (std::memcmp(game.Board, e.board, sizeof(game.Board)) != 0)
-        return "board differs from the expected one:\n" + BoardRowsText(game.Board) + "expected\n" + BoardRowsText(e.board);
+        return "board differs from the expected one:\n" + BoardRowsText(game.Board) + "expected\n"
+            + BoardRowsText(e.board);
     if (game.ClickState != e.clickState)
         return "ClickState " + std::to_string(game.ClickState);
     for (int slot = 0; slot < 52; ++slot) {
@@ -82,8 +83,8 @@ std::string CheckAfterPress(PyramidGame& game, const Expected& e, const Recordin
     std::vector<Cell> free = BruteFreeCells(game.Board);
     std::sort(listed.begin(), listed.end(), CellLess);
     if (game.FreeCount > FreeListCapacity || listed != free)
-        return "FreeList " + CellsText(listed).join(' ').toStdString() + " but free are " +
-               CellsText(free).join(' ').toStdString();
+        return "FreeList " + CellsText(listed).join(' ').toStdString() + " but free are "
+            + CellsText(free).join(' ').toStdString();
     if (game.CardsLeft != CardsOnBoard(game.Board))
         return "CardsLeft " + std::to_string(game.CardsLeft);
     if (game.CardsLeft > 0 && game.NoMoveLeft() == AnyRemovalLeft(game.Board))
@@ -150,7 +151,8 @@ private slots:
             game.CardMouseDown(slot);
             const std::string fault = CheckAfterPress(game, expected, view);
             if (!fault.empty())
-                QFAIL(qPrintable(QStringLiteral("press %1 on slot %2: %3").arg(press).arg(slot).arg(QString::fromStdString(fault))));
+                QFAIL(qPrintable(
+                    QStringLiteral("press %1 on slot %2: %3").arg(press).arg(slot).arg(QString::fromStdString(fault))));
             pairs += cardsBefore - game.CardsLeft == 2;
             kings += cardsBefore - game.CardsLeft == 1;
             if (!game.GameRunning) {

@@ -20,7 +20,7 @@ public:
         CardFace Face;
         int Left = 0, Top = 0;
         bool Visible = false, Selected = false;
-        int Z = 0;  // stacking: higher lies above
+        int Z = 0; // stacking: higher lies above
     };
     struct Fill {
         int Left, Top, Width, Height;
@@ -35,7 +35,7 @@ public:
     std::array<Sprite, SlotCount> Sprites{};
     std::vector<Fill> Fills;
     std::vector<Stamp> Stamps;
-    std::vector<std::uint8_t> HiddenOrder;   // every HideCard, in order
+    std::vector<std::uint8_t> HiddenOrder; // every HideCard, in order
     std::vector<std::string> Messages;
     bool TimerEnabled = true;
     // The client area, the button panel included; the table fills it above the panel.
@@ -86,11 +86,11 @@ public:
     TColor TablePixel(int x, int y) override
     {
         if (x < 0 || y < 0 || x >= Width || y >= TableHeight())
-            return 0;  // black outside the bitmap
+            return 0; // black outside the bitmap
         for (auto it = Fills.rbegin(); it != Fills.rend(); ++it)
             if (x >= it->Left && x < it->Left + it->Width && y >= it->Top && y < it->Top + it->Height)
                 return it->Color;
-        return clWhite;  // a new bitmap is white
+        return clWhite; // a new bitmap is white
     }
     int TableHeight() override { return TableHeightOf(Height); }
     int ClientAreaWidth() override { return Width; }
@@ -111,8 +111,8 @@ public:
         int found = -1;
         for (int s = 0; s < SlotCount; ++s) {
             const Sprite& sp = Sprites[s];
-            if (sp.Visible && x >= sp.Left && x < sp.Left + CardWidth && y >= sp.Top
-                && y < sp.Top + CardHeight && (found < 0 || sp.Z > Sprites[found].Z))
+            if (sp.Visible && x >= sp.Left && x < sp.Left + CardWidth && y >= sp.Top && y < sp.Top + CardHeight
+                && (found < 0 || sp.Z > Sprites[found].Z))
                 found = s;
         }
         return found;
@@ -122,4 +122,4 @@ private:
     int topZ_ = 0;
 };
 
-}  // namespace simon
+} // namespace simon

@@ -12,7 +12,7 @@ std::vector<LegalMove> LegalMoves(const SimonGame& game, const std::function<Car
             if (depth < length) {
                 const CardFace next = face(game.Columns[from][depth + 1]);
                 if (next.Suit != first.Suit || next.Rank + 1 != first.Rank)
-                    break;  // every longer run would contain this break
+                    break; // every longer run would contain this break
             }
             for (int to = 1; to <= ColumnCount; ++to) {
                 if (to == from)
@@ -26,4 +26,4 @@ std::vector<LegalMove> LegalMoves(const SimonGame& game, const std::function<Car
     return moves;
 }
 
-}  // namespace simon
+} // namespace simon

@@ -24,4 +24,4 @@ struct LegalMove {
 // and for each run the targets left to right.
 std::vector<LegalMove> LegalMoves(const SimonGame& game, const std::function<CardFace(std::uint8_t)>& face);
 
-}  // namespace simon
+} // namespace simon

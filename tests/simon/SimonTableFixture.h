@@ -61,4 +61,4 @@ struct Table {
     }
 };
 
-}  // namespace simon
+} // namespace simon

@@ -49,7 +49,8 @@ std::string CheckHighlight(const SimonGame& game, const std::function<bool(std::
     const std::array<bool, SlotCount> inRun = DraggedRun(game);
     for (int s = 0; s < SlotCount; ++s)
         if (selected(static_cast<std::uint8_t>(s)) != inRun[s])
-            return "slot " + std::to_string(s) + (inRun[s] ? " is in the run but plain" : " is highlighted outside the run");
+            return "slot " + std::to_string(s)
+                + (inRun[s] ? " is in the run but plain" : " is highlighted outside the run");
     return "";
 }
 
@@ -76,7 +77,8 @@ std::string CheckPlaces(const SimonGame& game, const FakeSimonView& view)
     if (!view.TimerEnabled)
         for (int s = 0; s < SlotCount; ++s)
             if (view.Sprites[s].Visible != game.OnTable(static_cast<std::uint8_t>(s)))
-                return "slot " + std::to_string(s) + (view.Sprites[s].Visible ? " shows off the table" : " is hidden on the table");
+                return "slot " + std::to_string(s)
+                    + (view.Sprites[s].Visible ? " shows off the table" : " is hidden on the table");
     return "";
 }
 
@@ -95,4 +97,4 @@ std::string ColumnText(const SimonGame& game, const std::function<CardFace(std::
     return text;
 }
 
-}  // namespace simon
+} // namespace simon

@@ -43,7 +43,9 @@ struct TableauSnapshot {
     bool dragging;
     std::uint8_t suitsLeft;
 
-    explicit TableauSnapshot(const SimonGame& g) : dragging(g.Dragging), suitsLeft(g.SuitsLeft)
+    explicit TableauSnapshot(const SimonGame& g)
+        : dragging(g.Dragging)
+        , suitsLeft(g.SuitsLeft)
     {
         std::memcpy(columns, g.Columns, sizeof columns);
         std::memcpy(lengths, g.ColumnLength, sizeof lengths);
@@ -51,10 +53,11 @@ struct TableauSnapshot {
     }
     bool operator==(const TableauSnapshot& o) const
     {
-        return std::memcmp(columns, o.columns, sizeof columns) == 0 && std::memcmp(lengths, o.lengths, sizeof lengths) == 0
+        return std::memcmp(columns, o.columns, sizeof columns) == 0
+            && std::memcmp(lengths, o.lengths, sizeof lengths) == 0
             && std::memcmp(locations, o.locations, sizeof locations) == 0 && dragging == o.dragging
             && suitsLeft == o.suitsLeft;
     }
 };
 
-}  // namespace simon
+} // namespace simon

@@ -22,7 +22,7 @@ QWidget* NextTabStop(QWidget* from)
     return w;
 }
 
-}  // namespace
+} // namespace
 
 class TestFormSimon : public QObject {
     Q_OBJECT
@@ -106,7 +106,7 @@ private slots:
         f.form->SetClientSize(1000, 700);
         QCOMPARE(f.form->ImageTable->geometry(), QRect(0, 0, 1000, 659));
         QCOMPARE(f.form->PanelMain->geometry(), QRect(0, 659, 1000, 41));
-        QCOMPARE(f.form->ButtonClose->geometry(), QRect(914, 11, 75, 25));  // anchored right
+        QCOMPARE(f.form->ButtonClose->geometry(), QRect(914, 11, 75, 25)); // anchored right
         QCOMPARE(f.form->ButtonGiveUp->geometry(), QRect(214, 14, 75, 25));
     }
 
@@ -136,7 +136,7 @@ private slots:
         QTest::addColumn<unsigned>("seed");
         QTest::addColumn<int>("left");
         QTest::addColumn<int>("top");
-        QTest::addColumn<unsigned>("middle");  // the pixel at (36, 48) of the face
+        QTest::addColumn<unsigned>("middle"); // the pixel at (36, 48) of the face
         QTest::newRow("seed 0: clubs Ace at (27, 582), cut at the left edge") << 0u << -9 << 534 << clBlack;
         QTest::newRow("seed 7: clubs Queen at (731, 170)") << 7u << 695 << 122 << RGB(208, 0, 0);
         QTest::newRow("seed 2024: hearts Ace at (244, 83)") << 2024u << 208 << 35 << RGB(208, 0, 0);
@@ -148,7 +148,7 @@ private slots:
         QFETCH(int, left);
         QFETCH(int, top);
         QFETCH(unsigned, middle);
-        f.form->TimerStart->Tick();  // makes the deck and the table's bitmap
+        f.form->TimerStart->Tick(); // makes the deck and the table's bitmap
         TCanvas& table = f.form->ImageTable->Canvas();
         table.Brush.Color = clWhite;
         table.FillRect(table.ClipRect());
@@ -227,7 +227,7 @@ private slots:
         QCOMPARE(f.Column(1), std::string("SA"));
         QVERIFY(!f.form->TimerStart->Enabled());
         const TTrump* deck = f.form->Deck();
-        f.form->TimerStart->Tick();  // finds the deck made
+        f.form->TimerStart->Tick(); // finds the deck made
         QCOMPARE(f.form->Deck(), deck);
         QCOMPARE(f.form->Layer()->findChildren<TCard*>().size(), qsizetype(52));
     }
@@ -235,7 +235,7 @@ private slots:
     void giveUp()
     {
         f.form->TimerStart->Tick();
-        QTest::mouseClick(f.form->ButtonGiveUp, Qt::LeftButton);  // before any game
+        QTest::mouseClick(f.form->ButtonGiveUp, Qt::LeftButton); // before any game
         QCOMPARE(f.messages, std::vector<std::string>{LossText});
         QVERIFY(f.form->TimerStart->Enabled());
 
@@ -249,7 +249,7 @@ private slots:
         f.form->TimerStart->Tick();
         for (TCard* card : f.form->Deck()->Cards)
             QVERIFY(!card->Visible());
-        QTest::mouseClick(f.form->ButtonStart, Qt::LeftButton);  // the abandoned deal again
+        QTest::mouseClick(f.form->ButtonStart, Qt::LeftButton); // the abandoned deal again
         QCOMPARE(Places(), places);
         QVERIFY(f.Card(1, 1)->Visible());
     }
@@ -261,7 +261,7 @@ private slots:
         QVERIFY(f.form->isHidden());
         QVERIFY(f.mainWindow != nullptr && !f.form->IsMainForm());
         QVERIFY(f.form->TimerStart->Enabled());
-        f.form->TimerStart->Tick();  // the window goes on unseen
+        f.form->TimerStart->Tick(); // the window goes on unseen
         QVERIFY(f.form->Deck() != nullptr);
     }
 };

@@ -31,19 +31,19 @@ public:
     }
 };
 
-}  // namespace
+} // namespace
 
 class TestFormSimonPlay : public QObject {
     Q_OBJECT
     SimonWindowFixture f;
     std::mt19937 rng;
-    std::string broken;   // the first thing found wrong inside the event loop
+    std::string broken; // the first thing found wrong inside the event loop
     int fallInputs = 0;
 
     int Roll(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); }
     Qt::MouseButton AnyButton()
     {
-        const Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::LeftButton, Qt::LeftButton, Qt::LeftButton,
+        const Qt::MouseButton buttons[] = {Qt::LeftButton,  Qt::LeftButton,   Qt::LeftButton, Qt::LeftButton,
                                            Qt::RightButton, Qt::MiddleButton, Qt::BackButton, Qt::ForwardButton};
         return buttons[Roll(8)];
     }
@@ -52,7 +52,8 @@ class TestFormSimonPlay : public QObject {
     QPoint AnyPoint() { return QPoint(Roll(f.form->ClientWidth()), Roll(f.form->ClientHeight())); }
     QPoint Within(QPoint p)
     {
-        return QPoint(std::clamp(p.x(), 0, f.form->ClientWidth() - 1), std::clamp(p.y(), 0, f.form->ClientHeight() - 1));
+        return QPoint(std::clamp(p.x(), 0, f.form->ClientWidth() - 1),
+                      std::clamp(p.y(), 0, f.form->ClientHeight() - 1));
     }
 
     // A press on whatever control lies at a client point, a move of the
@@ -85,13 +86,14 @@ class TestFormSimonPlay : public QObject {
         if (Roll(3) == 0)
             QTest::mouseClick(gameButtons[Roll(3)], Qt::LeftButton);
         else if (Roll(2) == 0)
-            DragAt(QPoint(Roll(f.form->ImageTable->Width()), Roll(f.form->ImageTable->Height())), AnyButton(), QPoint());
-        else  // a drag of a card onto another column
+            DragAt(QPoint(Roll(f.form->ImageTable->Width()), Roll(f.form->ImageTable->Height())), AnyButton(),
+                   QPoint());
+        else // a drag of a card onto another column
             DragAt(QPoint(ColumnLeft(1 + Roll(ColumnCount)) + 10, BaseTop + 5 + Roll(300)), Qt::LeftButton,
                    QPoint(ColumnPitch * (Roll(19) - 9), Roll(200) - 100));
         ++fallInputs;
-        if (broken.empty() && (!(TableauSnapshot(f.form->Game()) == before) || RandSeed != seed
-                               || f.messages.size() != boxes))
+        if (broken.empty()
+            && (!(TableauSnapshot(f.form->Game()) == before) || RandSeed != seed || f.messages.size() != boxes))
             broken = "input during a fall changed the game";
     }
 
@@ -125,7 +127,8 @@ class TestFormSimonPlay : public QObject {
             return broken;
         std::string wrong = CheckTableau(f.form->Game(), f.Faces());
         if (wrong.empty())
-            wrong = CheckHighlight(f.form->Game(), [this](std::uint8_t s) { return f.form->Deck()->Cards[s]->Selected; });
+            wrong =
+                CheckHighlight(f.form->Game(), [this](std::uint8_t s) { return f.form->Deck()->Cards[s]->Selected; });
         return wrong;
     }
 
@@ -287,7 +290,7 @@ private slots:
         injector.start();
         QTest::mouseClick(shuffled ? f.form->ButtonNew : f.form->ButtonStart, Qt::LeftButton);
         QWindow* window = f.form->windowHandle();
-        int moves = 0;  // events after which the columns differ: the input does reach the game
+        int moves = 0; // events after which the columns differ: the input does reach the game
         for (int event = 0; event < 1500; ++event) {
             const TableauSnapshot before(f.form->Game());
             const QPoint at = AnyPoint();
@@ -325,7 +328,7 @@ private slots:
             }
             }
             QVERIFY2(Check().empty(), (std::to_string(event) + ": " + Check()).c_str());
-            if (f.form->isHidden())  // the close button was hit
+            if (f.form->isHidden()) // the close button was hit
                 f.ShowForm();
             moves += !(TableauSnapshot(f.form->Game()) == before);
         }

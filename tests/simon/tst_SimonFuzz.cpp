@@ -21,11 +21,15 @@ namespace {
 
 class Player {
 public:
-    explicit Player(unsigned seed) : rng_(seed) { view.OnProcessMessages = [this] { DuringFall(); }; }
+    explicit Player(unsigned seed)
+        : rng_(seed)
+    {
+        view.OnProcessMessages = [this] { DuringFall(); };
+    }
 
     FakeSimonView view;
     SimonGame game{view};
-    std::string failure;     // the first broken rule, with the event that broke it
+    std::string failure; // the first broken rule, with the event that broke it
     int events = 0, fallEvents = 0;
 
     std::function<CardFace(std::uint8_t)> Faces()
@@ -46,13 +50,17 @@ public:
     // and keeps the game moving toward falls; now and then any legal one.
     bool GuidedMove()
     {
-        struct Move { std::uint8_t slot; int to; int breaks; };
+        struct Move {
+            std::uint8_t slot;
+            int to;
+            int breaks;
+        };
         std::vector<Move> moves;
         const int breaksNow = Breaks();
         for (const LegalMove& legal : LegalMoves(game, Faces())) {
             const int len = game.ColumnLength[legal.To];
             if (len == 0 && legal.Depth == 1)
-                continue;  // a whole column into an empty one changes nothing
+                continue; // a whole column into an empty one changes nothing
             // Moving the run mends or makes the break above it and the one at its new place.
             int breaks = breaksNow;
             if (legal.Depth > 1 && !Follows(game.Columns[legal.From][legal.Depth - 1], legal.Slot))
@@ -65,8 +73,9 @@ public:
             return false;
         std::shuffle(moves.begin(), moves.end(), rng_);
         const Move m = Roll(5) == 0 ? moves.front()
-                                    : *std::min_element(moves.begin(), moves.end(),
-                                                        [](const Move& a, const Move& b) { return a.breaks < b.breaks; });
+                                    : *std::min_element(moves.begin(), moves.end(), [](const Move& a, const Move& b) {
+                                          return a.breaks < b.breaks;
+                                      });
         const int x = 1 + Roll(70), y = 1 + Roll(29);
         game.CardMouseDown(m.slot, true, x, y);
         const int dx = ColumnLeft(m.to) - view.Sprites[m.slot].Left + Roll(60) - 30;
@@ -131,7 +140,7 @@ private:
             const auto& sp = view.Sprites[slot];
             game.CardMouseDown(static_cast<std::uint8_t>(slot), Left(button), x - sp.Left, y - sp.Top);
             if (captured_ < 0)
-                captured_ = slot;  // the pointer stays with this card until the buttons are up
+                captured_ = slot; // the pointer stays with this card until the buttons are up
             return ButtonName(button) + " press on slot " + std::to_string(slot) + where;
         }
         if (x >= 0 && y >= 0 && x < view.Width && y < view.TableHeight()) {
@@ -146,7 +155,7 @@ private:
     std::string RandomEvent(bool betweenFalls)
     {
         if (captured_ >= 0 && !view.Sprites[captured_].Visible)
-            captured_ = -1;  // a hidden control loses the pointer
+            captured_ = -1; // a hidden control loses the pointer
         const int button = Roll(5) < 3 ? 0 : 1 + Roll(2);
         switch (Roll(14)) {
         case 0:
@@ -179,7 +188,7 @@ private:
             return ButtonName(button) + " release on slot " + std::to_string(target);
         }
         case 8:
-            captured_ = -1;  // the release went elsewhere: a drag left open
+            captured_ = -1; // the release went elsewhere: a drag left open
             return "release lost";
         case 9:
         case 10:
@@ -192,7 +201,7 @@ private:
                 return "no button";
             game.ButtonGiveUpClick();
             if (view.TimerEnabled)
-                game.TimerStartTimer();  // the idle animation's next tick
+                game.TimerStartTimer(); // the idle animation's next tick
             return "give up";
         default:
             if (Roll(80) != 0)
@@ -206,7 +215,7 @@ private:
     int captured_ = -1;
 };
 
-}  // namespace
+} // namespace
 
 class TestSimonFuzz : public QObject {
     Q_OBJECT

@@ -39,7 +39,7 @@ private slots:
         QCOMPARE(t.game.DownY, 11);
         for (int d = 1; d <= 4; ++d)
             QCOMPARE(t.view.Sprites[t.At(2, d)].Selected, selects && d >= pressedDepth);
-        if (selects)  // the run is raised above everything, in its order
+        if (selects) // the run is raised above everything, in its order
             QVERIFY(t.view.Sprites[t.At(2, 4)].Z > t.view.Sprites[pressed].Z || pressedDepth == 4);
     }
 
@@ -48,8 +48,8 @@ private slots:
         Table t;
         t.Lay(1, {{C, 9}, {H, 5}, {H, 4}});
         t.game.CardMouseDown(t.At(1, 2), true, 20, 15);
-        t.game.CardMouseMove(t.At(1, 2), 50, 5);       // 30 right, 10 up
-        t.game.CardMouseMove(t.At(1, 3), 90, 90);      // another card's moves do not drag
+        t.game.CardMouseMove(t.At(1, 2), 50, 5);  // 30 right, 10 up
+        t.game.CardMouseMove(t.At(1, 3), 90, 90); // another card's moves do not drag
         QCOMPARE(t.view.Sprites[t.At(1, 2)].Left, 70);
         QCOMPARE(t.view.Sprites[t.At(1, 2)].Top, 50);
         QCOMPARE(t.view.Sprites[t.At(1, 3)].Left, 70);
@@ -67,7 +67,7 @@ private slots:
         QTest::addColumn<int>("moveX");
         QTest::addColumn<int>("moveY");
         QTest::addColumn<int>("moves");
-        QTest::addColumn<int>("left");   // where the run's first card ends up
+        QTest::addColumn<int>("left"); // where the run's first card ends up
         QTest::addColumn<int>("top");
         constexpr int Max = std::numeric_limits<int>::max(), Min = std::numeric_limits<int>::min();
         QTest::newRow("pressed far left, moved far right") << -2000000000 << 2000000000 << 15 << 1 << DragReach << 60;
@@ -103,10 +103,10 @@ private slots:
 
     void release_data()
     {
-        QTest::addColumn<int>("left");          // where the run's first card is released
+        QTest::addColumn<int>("left"); // where the run's first card is released
         QTest::addColumn<int>("top");
-        QTest::addColumn<bool>("kingLeads");    // the run is SK alone instead of S7 S6
-        QTest::addColumn<int>("goesTo");        // 0: back to column 1
+        QTest::addColumn<bool>("kingLeads"); // the run is SK alone instead of S7 S6
+        QTest::addColumn<int>("goesTo");     // 0: back to column 1
         QTest::newRow("S7 onto H8") << ColumnLeft(2) << 300 << false << 2;
         QTest::newRow("S7 onto D8, 40 px left of it") << ColumnLeft(3) - 40 << 300 << false << 3;
         QTest::newRow("S7 onto D8, 39 px right of it") << ColumnLeft(3) + 39 << 300 << false << 3;
@@ -187,7 +187,7 @@ private slots:
     {
         Table t;
         t.Lay(4, {{H, 9}, {C, 3}});
-        t.LaySuit(4, S, 13, 2);          // SK..S2 from depth 3 to 14
+        t.LaySuit(4, S, 13, 2); // SK..S2 from depth 3 to 14
         const std::uint8_t ace = t.Lay(7, {{S, 1}});
         t.game.SuitsLeft = 4;
         const std::uint8_t king = t.At(4, 3);
@@ -201,13 +201,13 @@ private slots:
         QCOMPARE(t.Column(4), std::string("H9 C3"));
         QCOMPARE(t.Column(7), std::string());
         QCOMPARE(int(t.game.SuitsLeft), 3);
-        QCOMPARE(t.view.HiddenOrder, suit);  // the Ace first, the King last
+        QCOMPARE(t.view.HiddenOrder, suit); // the Ace first, the King last
         QVERIFY(!t.game.Dragging);
         QCOMPARE(int(t.game.GrabbedCard), int(king));
         for (std::uint8_t s : suit) {
             QVERIFY(!t.view.Sprites[s].Visible);
             QVERIFY(!t.view.Sprites[s].Selected);
-            QCOMPARE(t.view.Sprites[s].Top + CardHeight, 636);  // dropped to the table's bottom
+            QCOMPARE(t.view.Sprites[s].Top + CardHeight, 636); // dropped to the table's bottom
         }
         // One pass through the event loop per pixel: depth d falls from 30 d to 540.
         int steps = 0;
@@ -289,7 +289,7 @@ private slots:
         QTest::addColumn<int>("x");
         QTest::addColumn<int>("y");
         QTest::addColumn<bool>("dragOpen");
-        QTest::addColumn<int>("goesTo");  // 0: nothing moves
+        QTest::addColumn<int>("goesTo"); // 0: nothing moves
         QTest::newRow("empty base 5, left edge") << 360 << 30 << true << 5;
         QTest::newRow("empty base 5, bottom right") << 431 << 125 << true << 5;
         QTest::newRow("teal beside base 5") << 432 << 60 << true << 0;
@@ -314,7 +314,7 @@ private slots:
         t.view.FillTableRect(0, 380, 20, 40, BaseColor);
         t.view.FillTableRect(130, 380, 40, 40, BaseColor);
         t.view.FillTableRect(850, 380, 20, 40, BaseColor);
-        t.Lay(1, {{S, 7}, {S, 6}});   // the whole column is the run, so its base shows while it is away
+        t.Lay(1, {{S, 7}, {S, 6}}); // the whole column is the run, so its base shows while it is away
         t.Lay(2, {{C, 4}});
         if (dragOpen) {
             // Pressed and dragged away, the release never came.
@@ -332,7 +332,7 @@ private slots:
         // The run stays picked up: highlighted, and the next left release places it again.
         QVERIFY(t.game.Dragging);
         QCOMPARE(CheckHighlight(t.game, [&](std::uint8_t s) { return t.view.Sprites[s].Selected; }), std::string());
-        t.game.CardMouseUp(t.At(2, 1), true, 0, 0);  // released on C4: its column does not take S7
+        t.game.CardMouseUp(t.At(2, 1), true, 0, 0); // released on C4: its column does not take S7
         QVERIFY(!t.game.Dragging);
         QCOMPARE(t.Column(goesTo), std::string("S7 S6"));
         QVERIFY(!t.view.Sprites[t.At(goesTo, 1)].Selected);
@@ -352,7 +352,7 @@ private slots:
         int pass = 0;
         t.view.OnProcessMessages = [&] {
             ++pass;
-            const auto spade = t.At(3, 2);  // S Queen, still waiting to fall
+            const auto spade = t.At(3, 2); // S Queen, still waiting to fall
             t.game.CardMouseDown(pass % 2 ? spade : t.At(2, 1), true, 3, 3);
             t.game.CardMouseMove(spade, 300, 300);
             t.game.CardMouseUp(pass % 3 ? t.At(2, 1) : spade, true, 0, 0);

@@ -9,7 +9,10 @@ Q_DECLARE_METATYPE(std::vector<CardFace>)
 
 namespace {
 constexpr std::uint8_t C = 0, D = 1, H = 2, S = 3;
-CardFace F(std::uint8_t suit, std::uint8_t rank) { return {suit, rank}; }
+CardFace F(std::uint8_t suit, std::uint8_t rank)
+{
+    return {suit, rank};
+}
 std::vector<CardFace> WholeSuit(std::uint8_t suit)
 {
     std::vector<CardFace> cards;
@@ -17,7 +20,7 @@ std::vector<CardFace> WholeSuit(std::uint8_t suit)
         cards.push_back(F(suit, static_cast<std::uint8_t>(rank)));
     return cards;
 }
-}  // namespace
+} // namespace
 
 class TestSimonRules : public QObject {
     Q_OBJECT

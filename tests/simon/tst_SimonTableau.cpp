@@ -45,7 +45,7 @@ private slots:
     void beginPlay()
     {
         Table t;
-        t.view.Sprites[7].Selected = true;  // a highlight left over from an abandoned drag
+        t.view.Sprites[7].Selected = true; // a highlight left over from an abandoned drag
         t.game.BeginPlay();
         const int lengths[] = {1, 2, 3, 4, 5, 6, 7, 8, 8, 8};
         for (int c = 1; c <= ColumnCount; ++c)
@@ -78,7 +78,7 @@ private slots:
         t.DragTo(8, 8, 9);
         t.DragTo(7, 7, 8);
         QVERIFY(t.Column(9) != ColumnText(fresh, t.Faces(), 9));
-        t.game.CardMouseDown(t.At(10, 8), true, 3, 3);  // a drag left open
+        t.game.CardMouseDown(t.At(10, 8), true, 3, 3); // a drag left open
         t.game.BeginPlay();
         for (int c = 1; c <= ColumnCount; ++c)
             QCOMPARE(t.Column(c), ColumnText(fresh, t.Faces(), c));

@@ -70,7 +70,10 @@ private slots:
 
 private:
     int Pixel(int x, int y) const;
-    int CellPixel(int row, int column, int x, int y) const { return Pixel(column * CellWidth + x, row * CellHeight + y); }
+    int CellPixel(int row, int column, int x, int y) const
+    {
+        return Pixel(column * CellWidth + x, row * CellHeight + y);
+    }
     Rgb Colour(int index) const;
     int IndexOf(Rgb colour) const;
     QByteArray CellBytes(int row, int column) const;
@@ -164,7 +167,8 @@ void TestCardSheet::colourTable()
 {
     QSet<int> distinct;
     for (int index = 0; index < TableEntries; ++index) {
-        QVERIFY2(sheet[TableOffset + 4 * index + 3] == 0, qPrintable(QString("entry %1 has a non-zero fourth byte").arg(index)));
+        QVERIFY2(sheet[TableOffset + 4 * index + 3] == 0,
+                 qPrintable(QString("entry %1 has a non-zero fourth byte").arg(index)));
         const Rgb colour = Colour(index);
         distinct.insert(colour.red << 16 | colour.green << 8 | colour.blue);
     }
@@ -201,24 +205,30 @@ void TestCardSheet::cardFrame()
         const QString where = QString("cell column %1: ").arg(column);
         for (int y = 0; y <= FrameBottom; ++y) {
             QVERIFY2(CellPixel(row, column, 0, y) == black, qPrintable(where + QString("left frame, y %1").arg(y)));
-            QVERIFY2(CellPixel(row, column, FrameRight, y) == black, qPrintable(where + QString("right frame, y %1").arg(y)));
+            QVERIFY2(CellPixel(row, column, FrameRight, y) == black,
+                     qPrintable(where + QString("right frame, y %1").arg(y)));
         }
         for (int x = 0; x <= FrameRight; ++x) {
             QVERIFY2(CellPixel(row, column, x, 0) == black, qPrintable(where + QString("top frame, x %1").arg(x)));
-            QVERIFY2(CellPixel(row, column, x, FrameBottom) == black, qPrintable(where + QString("bottom frame, x %1").arg(x)));
+            QVERIFY2(CellPixel(row, column, x, FrameBottom) == black,
+                     qPrintable(where + QString("bottom frame, x %1").arg(x)));
         }
         for (int y = 0; y < CellHeight; ++y)
-            QVERIFY2(CellPixel(row, column, CellWidth - 1, y) == white, qPrintable(where + QString("right margin, y %1").arg(y)));
+            QVERIFY2(CellPixel(row, column, CellWidth - 1, y) == white,
+                     qPrintable(where + QString("right margin, y %1").arg(y)));
         for (int x = 0; x < CellWidth; ++x)
-            QVERIFY2(CellPixel(row, column, x, CellHeight - 1) == white, qPrintable(where + QString("bottom margin, x %1").arg(x)));
+            QVERIFY2(CellPixel(row, column, x, CellHeight - 1) == white,
+                     qPrintable(where + QString("bottom margin, x %1").arg(x)));
         // A one-pixel frame: the ring just inside it is white ground.
         for (int y = 1; y < FrameBottom; ++y) {
             QVERIFY2(CellPixel(row, column, 1, y) == white, qPrintable(where + QString("inside left, y %1").arg(y)));
-            QVERIFY2(CellPixel(row, column, FrameRight - 1, y) == white, qPrintable(where + QString("inside right, y %1").arg(y)));
+            QVERIFY2(CellPixel(row, column, FrameRight - 1, y) == white,
+                     qPrintable(where + QString("inside right, y %1").arg(y)));
         }
         for (int x = 1; x < FrameRight; ++x) {
             QVERIFY2(CellPixel(row, column, x, 1) == white, qPrintable(where + QString("inside top, x %1").arg(x)));
-            QVERIFY2(CellPixel(row, column, x, FrameBottom - 1) == white, qPrintable(where + QString("inside bottom, x %1").arg(x)));
+            QVERIFY2(CellPixel(row, column, x, FrameBottom - 1) == white,
+                     qPrintable(where + QString("inside bottom, x %1").arg(x)));
         }
     }
 }
@@ -331,8 +341,10 @@ void TestCardSheet::courtCardsArePictures()
             for (int y = 0; y < CellHeight; ++y)
                 for (int x = 0; x < CellWidth; ++x)
                     colours.insert(CellPixel(suit, rank - 1, x, y));
-            QVERIFY2(colours.size() >= 6,
-                     qPrintable(QString("%1 rank %2 uses only %3 colours").arg(SuitNames[suit]).arg(rank).arg(colours.size())));
+            QVERIFY2(
+                colours.size() >= 6,
+                qPrintable(
+                    QString("%1 rank %2 uses only %3 colours").arg(SuitNames[suit]).arg(rank).arg(colours.size())));
         }
     }
 }

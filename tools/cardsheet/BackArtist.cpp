@@ -10,7 +10,7 @@ using namespace CardGeometry;
 namespace {
 constexpr int BorderWidth = 4;
 constexpr int LatticeStep = 6;
-}
+} // namespace
 
 void BackArtist::Draw(Canvas& canvas, int cellLeft, int cellTop)
 {
@@ -38,13 +38,15 @@ void BackArtist::Draw(Canvas& canvas, int cellLeft, int cellTop)
     CourtPainter painter(canvas, cellLeft, cellTop);
     painter.Inked(Shape().AddEllipse(U(CentreX + 0.5), U(CentreY + 0.5), U(12.75), U(16.75)), White);
     painter.Fill(Shape().AddEllipse(U(CentreX + 0.5), U(CentreY + 0.5), U(9.75), U(13.75)), Blue);
-    painter.Fill(Shape()
-                     .AddPolygon({{U(CentreX + 0.5), U(CentreY - 9.5)}, {U(CentreX + 7.5), U(CentreY + 0.5)},
-                                  {U(CentreX + 0.5), U(CentreY + 10.5)}, {U(CentreX - 6.5), U(CentreY + 0.5)}}),
+    painter.Fill(Shape().AddPolygon({{U(CentreX + 0.5), U(CentreY - 9.5)},
+                                     {U(CentreX + 7.5), U(CentreY + 0.5)},
+                                     {U(CentreX + 0.5), U(CentreY + 10.5)},
+                                     {U(CentreX - 6.5), U(CentreY + 0.5)}}),
                  Gold);
-    painter.Fill(Shape()
-                     .AddPolygon({{U(CentreX + 0.5), U(CentreY - 5.5)}, {U(CentreX + 4.5), U(CentreY + 0.5)},
-                                  {U(CentreX + 0.5), U(CentreY + 6.5)}, {U(CentreX - 3.5), U(CentreY + 0.5)}}),
+    painter.Fill(Shape().AddPolygon({{U(CentreX + 0.5), U(CentreY - 5.5)},
+                                     {U(CentreX + 4.5), U(CentreY + 0.5)},
+                                     {U(CentreX + 0.5), U(CentreY + 6.5)},
+                                     {U(CentreX - 3.5), U(CentreY + 0.5)}}),
                  Red);
     canvas.ResetClip();
 }

@@ -53,12 +53,13 @@ void CourtArtist::Draw(Canvas& canvas, int cellLeft, int cellTop, Suit suit, int
 
 void CourtArtist::DrawRobe(CourtPainter& painter, const CourtStyle& style, int rank)
 {
-    painter.Inked(Shape()
-                      .AddEllipse(U(28), U(34.5), U(5), U(4))
-                      .AddEllipse(U(43), U(34.5), U(5), U(4))
-                      .AddPolygon({{U(27), U(30.5)}, {U(44), U(30.5)}, {U(50), U(35)}, {U(53), U(48)},
-                                   {U(18), U(48)}, {U(21), U(35)}}),
-                  style.robe);
+    painter.Inked(
+        Shape()
+            .AddEllipse(U(28), U(34.5), U(5), U(4))
+            .AddEllipse(U(43), U(34.5), U(5), U(4))
+            .AddPolygon(
+                {{U(27), U(30.5)}, {U(44), U(30.5)}, {U(50), U(35)}, {U(53), U(48)}, {U(18), U(48)}, {U(21), U(35)}}),
+        style.robe);
     // Pleats of trim down the skirt of the robe.
     painter.Line(25, 39, 23, 46, style.trim);
     painter.Line(46, 39, 48, 46, style.trim);
@@ -92,8 +93,8 @@ void CourtArtist::DrawHead(CourtPainter& painter, const CourtStyle& style, int r
     }
     painter.Inked(Shape().AddEllipse(U(35.5), U(22), U(5), U(6.5)), Skin);
     if (rank == King) {
-        painter.Inked(Shape()
-                          .AddPolygon({{U(31), U(25)}, {U(40), U(25)}, {U(38.5), U(30)}, {U(35.5), U(32.5)}, {U(32.5), U(30)}}),
+        painter.Inked(Shape().AddPolygon(
+                          {{U(31), U(25)}, {U(40), U(25)}, {U(38.5), U(30)}, {U(35.5), U(32.5)}, {U(32.5), U(30)}}),
                       style.hair);
         painter.Line(34, 26, 36, 26, Red);
     } else {

@@ -5,27 +5,43 @@ using namespace Palette;
 namespace {
 // Shafts and blades stand in one column just outside the hand.
 constexpr double ShaftX = 48.5;
-}
+} // namespace
 
 void CourtProps::Draw(CourtPainter& painter, const CourtStyle& style)
 {
     switch (style.prop) {
-    case Prop::Sword: Sword(painter); break;
-    case Prop::Sceptre: Sceptre(painter, style); break;
-    case Prop::Axe: Axe(painter); break;
-    case Prop::Orb: Orb(painter, style); break;
-    case Prop::Flower: Flower(painter, style); break;
-    case Prop::Spear: Spear(painter); break;
-    case Prop::Halberd: Halberd(painter); break;
-    case Prop::Leaf: Leaf(painter); break;
+    case Prop::Sword:
+        Sword(painter);
+        break;
+    case Prop::Sceptre:
+        Sceptre(painter, style);
+        break;
+    case Prop::Axe:
+        Axe(painter);
+        break;
+    case Prop::Orb:
+        Orb(painter, style);
+        break;
+    case Prop::Flower:
+        Flower(painter, style);
+        break;
+    case Prop::Spear:
+        Spear(painter);
+        break;
+    case Prop::Halberd:
+        Halberd(painter);
+        break;
+    case Prop::Leaf:
+        Leaf(painter);
+        break;
     }
 }
 
 void CourtProps::Sword(CourtPainter& painter)
 {
-    painter.Inked(Shape().AddPolygon({{U(47.5), U(36)}, {U(47.5), U(11)}, {U(48.5), U(8.5)},
-                                      {U(49.5), U(11)}, {U(49.5), U(36)}}),
-                  Grey);
+    painter.Inked(
+        Shape().AddPolygon({{U(47.5), U(36)}, {U(47.5), U(11)}, {U(48.5), U(8.5)}, {U(49.5), U(11)}, {U(49.5), U(36)}}),
+        Grey);
     painter.Inked(Shape().AddPolygon({{U(44), U(34)}, {U(53), U(34)}, {U(53), U(35.5)}, {U(44), U(35.5)}}), Gold);
     painter.Inked(Shape().AddEllipse(U(ShaftX), U(42.5), U(1.4), U(1.4)), Gold);
 }
@@ -46,9 +62,9 @@ void CourtProps::Sceptre(CourtPainter& painter, const CourtStyle& style)
 void CourtProps::Axe(CourtPainter& painter)
 {
     painter.Inked(Shape().AddPolygon({{U(47.8), U(9)}, {U(49.2), U(9)}, {U(49.2), U(46)}, {U(47.8), U(46)}}), Brown);
-    painter.Inked(Shape()
-                      .AddPolygon({{U(49.2), U(12)}, {U(54.5), U(9)}, {U(55.5), U(14.5)}, {U(54.5), U(20)}, {U(49.2), U(17)}}),
-                  Grey);
+    painter.Inked(
+        Shape().AddPolygon({{U(49.2), U(12)}, {U(54.5), U(9)}, {U(55.5), U(14.5)}, {U(54.5), U(20)}, {U(49.2), U(17)}}),
+        Grey);
 }
 
 void CourtProps::Orb(CourtPainter& painter, const CourtStyle& style)

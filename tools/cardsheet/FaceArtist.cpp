@@ -48,7 +48,9 @@ void FaceArtist::DrawSign(Canvas& canvas, Suit suit, int centreX, int centreY, i
                           Palette::Index colour)
 {
     const Placement placement{{centreX - width / 2, centreY - height / 2, width, height},
-                              SuitShapes::FrameSize, SuitShapes::FrameSize, turned};
+                              SuitShapes::FrameSize,
+                              SuitShapes::FrameSize,
+                              turned};
     canvas.FillShape(SuitShapes::Of(suit), placement, colour);
 }
 
@@ -73,8 +75,8 @@ void FaceArtist::DrawCorners(Canvas& canvas, int cellLeft, int cellTop, Suit sui
     Glyphs::DrawText(canvas, text, cellLeft + textLeft, cellTop + IndexTop, InkOf(suit));
 
     const SignSize size = CornerSizes[std::size_t(suit)];
-    DrawSign(canvas, suit, cellLeft + IndexCentreX, cellTop + CornerSignTop + size.height / 2, size.width,
-             size.height, false, InkOf(suit));
+    DrawSign(canvas, suit, cellLeft + IndexCentreX, cellTop + CornerSignTop + size.height / 2, size.width, size.height,
+             false, InkOf(suit));
 
     // The bottom-right index is the top-left one turned round.
     canvas.CopyTurned({cellLeft + CornerArea.left, cellTop + CornerArea.top, CornerArea.width, CornerArea.height},
@@ -99,8 +101,10 @@ void FaceArtist::DrawAce(Canvas& canvas, int cellLeft, int cellTop, Suit suit)
         // The ace of spades is the ornate card of the deck: its body carries a
         // white inlay line.
         for (const AceInlay& inlay : SpadeInlays) {
-            const Placement placement{{cellLeft + CentreX - inlay.width / 2, cellTop + inlay.top, inlay.width, inlay.height},
-                                      SuitShapes::FrameSize, SuitShapes::FrameSize};
+            const Placement placement{
+                {cellLeft + CentreX - inlay.width / 2, cellTop + inlay.top, inlay.width, inlay.height},
+                SuitShapes::FrameSize,
+                SuitShapes::FrameSize};
             canvas.FillShape(SuitShapes::SpadeBody(), placement, inlay.colour);
         }
     }

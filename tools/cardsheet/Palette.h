@@ -30,16 +30,16 @@ struct Rgb {
 };
 
 constexpr std::array<Rgb, TableSize> Table = {{
-    {0, 0, 0},          // Black: frames, black suits, outlines
-    {255, 255, 255},    // White: card ground
-    {208, 0, 0},        // Red: red suits, clothes
-    {0, 128, 0},        // Green: the green block, clothes, leaves
-    {16, 64, 176},      // Blue: card back, clothes
-    {248, 200, 16},     // Gold: crowns, trims
-    {252, 212, 168},    // Skin
-    {128, 72, 16},      // Brown: hair, wooden shafts
-    {168, 168, 176},    // Grey: blades, grey hair
-    {112, 40, 144},     // Purple: robes
+    {0, 0, 0},       // Black: frames, black suits, outlines
+    {255, 255, 255}, // White: card ground
+    {208, 0, 0},     // Red: red suits, clothes
+    {0, 128, 0},     // Green: the green block, clothes, leaves
+    {16, 64, 176},   // Blue: card back, clothes
+    {248, 200, 16},  // Gold: crowns, trims
+    {252, 212, 168}, // Skin
+    {128, 72, 16},   // Brown: hair, wooden shafts
+    {168, 168, 176}, // Grey: blades, grey hair
+    {112, 40, 144},  // Purple: robes
     // Never painted; distinct values so no entry aliases a used one.
     {128, 128, 0},
     {0, 128, 128},

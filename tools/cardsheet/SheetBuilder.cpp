@@ -11,7 +11,7 @@ constexpr int SuitCount = 4;
 constexpr int ExtrasRow = 4;
 constexpr int BackColumn = 0;
 constexpr int GreenColumn = 1;
-}
+} // namespace
 
 Canvas SheetBuilder::Build()
 {

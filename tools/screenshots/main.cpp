@@ -29,8 +29,8 @@ void Grab(const QString& name, QWidget* window = FormPyramid)
 {
     QApplication::processEvents();
     const QRect area = window->frameGeometry().adjusted(-1, -1, 1, 1);
-    const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(),
-                                                                        area.height());
+    const QPixmap shot =
+        QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(), area.height());
     const QString path = outDir + "/" + name;
     std::printf("%s %s\n", shot.save(path) ? "wrote" : "could not write", qPrintable(path));
 }

@@ -200,6 +200,7 @@ private slots:
         QTest::addColumn<int>("away");
         QTest::addColumn<int>("reason");
         QTest::addColumn<bool>("visible");
+        // clang-format off
         QTest::newRow("Tab to the new-game button") << int(TabKey) << int(Qt::TabFocusReason) << false;
         QTest::newRow("Shift+Tab to the rules button") << int(BacktabKey) << int(Qt::BacktabFocusReason) << false;
         QTest::newRow("click on the replay button") << int(ClickReplay) << int(Qt::MouseFocusReason) << false;
@@ -207,6 +208,7 @@ private slots:
         QTest::newRow("a message box over the window") << int(MessageBoxOver) << int(Qt::ActiveWindowFocusReason)
                                                        << true;
         QTest::newRow("edit menu from the Menu key") << int(MenuKey) << int(Qt::PopupFocusReason) << true;
+        // clang-format on
     }
     void rulesBoxOnFocusLoss()
     {
