@@ -1,9 +1,11 @@
-// What one timer tick of the Pyramid window costs, on the real window on Qt's
-// offscreen platform: the idle tick (hide check, three draws, one 72 x 96
+// What one timer tick of each game window costs, on the real windows on Qt's
+// offscreen platform: the Pyramid window's idle tick (hide check, three draws, one 72 x 96
 // copy; the table is repainted every fourth tick) and the clock tick, each
-// with the repaint it causes. The hidden Simon window's tick is in
-// simon_tick_bench.cpp (the two games' headers do not mix).
+// with the repaint it causes; and the hidden Simon window's tick, with
+// whatever it leaves for the event loop (the window is never shown, so
+// nothing should be painted).
 #include "FormPyramid.h"
+#include "FormSimon.h"
 #include "PaintCounter.h"
 
 #include <QCoreApplication>
@@ -90,5 +92,20 @@ void BM_PyramidTableRepaint(benchmark::State& state)
     state.SetLabel(state.range(0) ? "whole table" : "one card");
 }
 BENCHMARK(BM_PyramidTableRepaint)->Arg(0)->Arg(1);
+
+// The hidden Simon window: its tick, and whatever it leaves for the event loop.
+void BM_SimonTick(benchmark::State& state)
+{
+    static TFormSimon* simon = new TFormSimon;
+    simon->TimerStartTimer();
+    QCoreApplication::processEvents();
+    PaintCounter table(simon->ImageTable);
+    for (auto _ : state) {
+        simon->TimerStartTimer();
+        QCoreApplication::processEvents();
+    }
+    state.counters["table paints/tick"] = static_cast<double>(table.Events) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_SimonTick);
 
 } // namespace
