@@ -12,7 +12,11 @@ start_xvfb() {
     for _ in $(seq 1 50); do
       # Our server must still live: another one may have taken the display first.
       kill -0 "$XVFB_PID" 2>/dev/null || break
-      if DISPLAY=":$n" xdotool getdisplaygeometry >/dev/null 2>&1 && kill -0 "$XVFB_PID" 2>/dev/null; then
+      # The display's lock must name our server: a server still going away on
+      # that display, or one that another test started at the same moment,
+      # can answer for a while although ours has already given up.
+      if DISPLAY=":$n" xdotool getdisplaygeometry >/dev/null 2>&1 && kill -0 "$XVFB_PID" 2>/dev/null &&
+        [ "$(tr -d ' \n' <"/tmp/.X$n-lock" 2>/dev/null)" = "$XVFB_PID" ]; then
         export DISPLAY=":$n"
         return 0
       fi
