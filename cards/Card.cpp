@@ -39,3 +39,10 @@ void TCard::Deselect()
         Invert();
     Selected = false;
 }
+
+void TCard::setVisible(bool visible)
+{
+    if (visible && DeckAllHidden)
+        *DeckAllHidden = false;
+    TImage::setVisible(visible);
+}

@@ -3,6 +3,7 @@
 #include "Controls.h"
 
 #include <cstdint>
+#include <memory>
 
 // The on-screen picture of one playing card: a 72 x 96 image control with a
 // bitmap of its own, painted from the card sheet and highlighted by inverting
@@ -22,4 +23,9 @@ public:
     void Invert();
     void Select();
     void Deselect();
+
+    // The deck's note that all its cards are hidden, shared with each of its
+    // cards; a card that shows clears it, whichever way it is shown.
+    std::shared_ptr<bool> DeckAllHidden;
+    void setVisible(bool visible) override;
 };

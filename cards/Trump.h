@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 class TForm;
 
@@ -15,8 +16,14 @@ public:
     std::uint8_t CardIndex[4][14]{}; // [Suit][Rank] -> slot showing that face
 
     void CreateCards(TForm* window);
+    // Both windows' idle ticks hide every card sixty times a second, and the
+    // cards are nearly always all hidden already: the deck remembers that,
+    // so such a call touches none of the 52 sprites.
     void HideAll();
     void ExchangeCards(std::uint8_t i, std::uint8_t j);
     void Shuffle();
     void SetMouseEvents(const TMouseEvent& down, const TMouseEvent& up, const TMouseMoveEvent& move);
+
+private:
+    std::shared_ptr<bool> allHidden_ = std::make_shared<bool>(false);
 };

@@ -6,6 +6,10 @@
 #include <cstring>
 #include <type_traits>
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
+
 QRgb ToQRgb(TColor c)
 {
     return qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
@@ -64,10 +68,109 @@ Rows<const Pixel> RowsOf(const QImage& image, int left, int top)
     return {reinterpret_cast<const Pixel*>(image.constBits() + top * image.bytesPerLine()) + left,
             image.bytesPerLine()};
 }
+
+// One row of 8-bit pixels to their 32-bit colours.
+void ExpandRow(const uchar* in, QRgb* out, int width, const QRgb* colour)
+{
+    for (int x = 0; x < width; ++x)
+        out[x] = colour[in[x]];
+}
+
+#if defined(__x86_64__) || defined(__i386__)
+// The card sheet has 16 colours, so a face's pixels index a table that fits
+// one SSSE3 register per byte of a pixel: a byte shuffle looks up 16 pixels
+// at once. A face drops onto the 32-bit Pyramid table sixty times a second,
+// and this does its 6 912 lookups several times faster than one at a time.
+// Runs of 16 holding an index past the 16th colour go the plain way.
+__attribute__((target("ssse3"))) void ExpandRowSixteen(const uchar* in, QRgb* out, int width, const QRgb* colour)
+{
+    alignas(16) uchar plane[4][16];
+    for (int i = 0; i < 16; ++i)
+        for (int b = 0; b < 4; ++b)
+            plane[b][i] = static_cast<uchar>(colour[i] >> (8 * b));
+    const __m128i blue = _mm_load_si128(reinterpret_cast<const __m128i*>(plane[0]));
+    const __m128i green = _mm_load_si128(reinterpret_cast<const __m128i*>(plane[1]));
+    const __m128i red = _mm_load_si128(reinterpret_cast<const __m128i*>(plane[2]));
+    const __m128i alpha = _mm_load_si128(reinterpret_cast<const __m128i*>(plane[3]));
+    const __m128i high = _mm_set1_epi8(static_cast<char>(0xF0));
+    int x = 0;
+    for (; x + 16 <= width; x += 16) {
+        const __m128i index = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + x));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_and_si128(index, high), _mm_setzero_si128())) != 0xFFFF) {
+            ExpandRow(in + x, out + x, 16, colour);
+            continue;
+        }
+        const __m128i b = _mm_shuffle_epi8(blue, index);
+        const __m128i g = _mm_shuffle_epi8(green, index);
+        const __m128i r = _mm_shuffle_epi8(red, index);
+        const __m128i a = _mm_shuffle_epi8(alpha, index);
+        const __m128i bgLow = _mm_unpacklo_epi8(b, g), bgHigh = _mm_unpackhi_epi8(b, g);
+        const __m128i raLow = _mm_unpacklo_epi8(r, a), raHigh = _mm_unpackhi_epi8(r, a);
+        auto* to = reinterpret_cast<__m128i*>(out + x);
+        _mm_storeu_si128(to, _mm_unpacklo_epi16(bgLow, raLow));
+        _mm_storeu_si128(to + 1, _mm_unpackhi_epi16(bgLow, raLow));
+        _mm_storeu_si128(to + 2, _mm_unpacklo_epi16(bgHigh, raHigh));
+        _mm_storeu_si128(to + 3, _mm_unpackhi_epi16(bgHigh, raHigh));
+    }
+    ExpandRow(in + x, out + x, width - x, colour);
+}
+
+bool HasSsse3()
+{
+    static const bool has = __builtin_cpu_supports("ssse3");
+    return has;
+}
+#endif
+
+// The rows of a rectangle of 8-bit pixels to 32-bit ones through colour,
+// which has an entry for every byte value; `tableSize` is how many of them
+// the source's table really holds.
+void ExpandRows(const Rows<const uchar>& from, const Rows<QRgb>& to, int width, int height, const QRgb* colour,
+                qsizetype tableSize)
+{
+#if defined(__x86_64__) || defined(__i386__)
+    if (tableSize <= 16 && HasSsse3()) {
+        for (int row = 0; row < height; ++row)
+            ExpandRowSixteen(from.Row(row), to.Row(row), width, colour);
+        return;
+    }
+#endif
+    (void)tableSize;
+    for (int row = 0; row < height; ++row)
+        ExpandRow(from.Row(row), to.Row(row), width, colour);
+}
 } // namespace
+
+void TCanvas::HoldBackCopies(int limit)
+{
+    holdLimit_ = std::max(limit, 0);
+    if (static_cast<int>(held_.size()) >= std::max(holdLimit_, 1))
+        MakeHeldCopiesNow();
+}
+
+void TCanvas::MakeHeldCopies() const
+{
+    if (!held_.empty())
+        const_cast<TCanvas*>(this)->MakeHeldCopiesNow();
+}
+
+void TCanvas::MakeHeldCopiesNow()
+{
+    std::vector<HeldCopy> held;
+    held.swap(held_);
+    for (const HeldCopy& copy : held)
+        CopyPixels(copy.Dest, copy.Source, copy.SourceLeft, copy.SourceTop);
+}
+
+const QImage& TCanvas::Picture() const
+{
+    MakeHeldCopies();
+    return image_;
+}
 
 void TCanvas::SetImage(QImage image)
 {
+    held_.clear(); // the whole picture is replaced: what waited would be overwritten
     const bool kept = image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_Indexed8;
     image_ = kept ? std::move(image) : image.convertToFormat(QImage::Format_RGB32);
     sharedSource_ = QImage();
@@ -76,6 +179,7 @@ void TCanvas::SetImage(QImage image)
 
 QImage TCanvas::Image() const
 {
+    MakeHeldCopies();
     return Indexed() ? image_.convertToFormat(QImage::Format_RGB32) : image_;
 }
 
@@ -118,7 +222,9 @@ void TCanvas::CopyRect(const TRect& dest, const TCanvas& source, const TRect& sr
 {
     if (dest.Width() <= 0 || dest.Height() <= 0 || src.Width() <= 0 || src.Height() <= 0)
         return;
+    source.MakeHeldCopies(); // the source as it stands now
     if (dest.Width() != src.Width() || dest.Height() != src.Height()) {
+        MakeHeldCopies();
         // Different sizes stretch; nothing in the games needs it, but it must not fail.
         if (Indexed())
             MakeRgb32(); // Qt paints on 32-bit pictures only
@@ -137,7 +243,15 @@ void TCanvas::CopyRect(const TRect& dest, const TCanvas& source, const TRect& sr
     d = Rect(s.Left - dx, s.Top - dy, s.Right - dx, s.Bottom - dy);
     if (d.Width() <= 0 || d.Height() <= 0)
         return;
+    if (&source != this && d != ClipRect() && holdLimit_ > 0) {
+        held_.push_back({d, source.image_, source.sharedSource_, s.Left, s.Top});
+        Changed(d);
+        if (static_cast<int>(held_.size()) >= holdLimit_)
+            MakeHeldCopiesNow();
+        return;
+    }
     if (d == ClipRect() && &source != this) {
+        held_.clear(); // the whole picture is replaced: what waited would be overwritten
         // The whole picture is replaced (a card face from the sheet): show the
         // source's pixels in place, kept as the source keeps them, instead of
         // copying them. The first write to this canvas copies them out (QImage
@@ -154,6 +268,7 @@ void TCanvas::CopyRect(const TRect& dest, const TCanvas& source, const TRect& sr
         Changed(d);
         return;
     }
+    MakeHeldCopies();
     CopyPixels(d, source.image_, s.Left, s.Top);
     Changed(d);
 }
@@ -206,13 +321,8 @@ void TCanvas::CopyPixels(const TRect& d, const QImage& source, int sourceLeft, i
         const QList<QRgb> table = source.colorTable();
         for (qsizetype i = 0; i < table.size() && i < MaxColours; ++i)
             colour[i] = Opaque(table[i]);
-        const auto from = RowsOf<uchar>(source, sourceLeft, sourceTop);
-        for (int row = 0; row < d.Height(); ++row) {
-            const uchar* in = from.Row(row);
-            QRgb* out = to.Row(row);
-            for (int x = 0; x < d.Width(); ++x)
-                out[x] = colour[in[x]];
-        }
+        ExpandRows(RowsOf<uchar>(source, sourceLeft, sourceTop), to, d.Width(), d.Height(), colour.data(),
+                   table.size());
         return;
     }
     const auto from = RowsOf<QRgb>(source, sourceLeft, sourceTop);
@@ -226,6 +336,10 @@ void TCanvas::FillRect(const TRect& r)
     const TRect c = Clipped(r, image_.width(), image_.height());
     if (c.Width() <= 0 || c.Height() <= 0)
         return;
+    if (c == ClipRect())
+        held_.clear(); // every pixel is filled: what waited would be overwritten
+    else
+        MakeHeldCopies();
     const QRgb colour = ToQRgb(Brush.Color);
     const int index = Indexed() ? IndexOf(colour) : -1;
     if (index >= 0) {
@@ -245,6 +359,7 @@ void TCanvas::FillRect(const TRect& r)
 
 void TCanvas::Rectangle(const TRect& r)
 {
+    MakeHeldCopies();
     const TRect c = Clipped(r, image_.width(), image_.height());
     if (Pen.Mode == TPenMode::pmNot) {
         if (c.Width() <= 0 || c.Height() <= 0)
@@ -306,6 +421,7 @@ void TCanvas::Rectangle(const TRect& r)
 
 TColor TCanvas::Pixel(int x, int y) const
 {
+    MakeHeldCopies();
     if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height())
         return clBlack;
     return FromQRgb(image_.pixel(x, y));

@@ -5,6 +5,7 @@
 #include <QList>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 // The system's button-face colour, resolved from the desktop's palette where a window is coloured.
 constexpr TColor clBtnFace = 0x8000000Fu;
@@ -60,8 +61,8 @@ public:
     void Rectangle(const TRect& r);
     TColor Pixel(int x, int y) const; // clBlack outside the bitmap
 
-    QImage Image() const;                            // the picture as 32-bit RGB, however it is kept
-    const QImage& Picture() const { return image_; } // as it is kept, for painting it on screen
+    QImage Image() const;          // the picture as 32-bit RGB, however it is kept
+    const QImage& Picture() const; // as it is kept, for painting it on screen
     // Takes the picture as it is: an 8-bit picture with its colour table stays
     // at 8 bits, any other is converted to 32-bit RGB once.
     void SetImage(QImage image);
@@ -69,7 +70,29 @@ public:
     // Called with the rectangle that changed; the owning control repaints it.
     std::function<void(const TRect&)> OnChange;
 
+    // A picture nobody looks at (the hidden Simon table, stamped sixty times
+    // a second) can take its copies from other pictures later: up to `limit`
+    // of them wait, in order, and are made together when that many wait or
+    // when the picture is next read or drawn on in any other way. Made one
+    // after another they find the card sheet and the picture in the cache
+    // instead of cold after 16 ms asleep. Whatever is read afterwards is what
+    // copies made at once would have left; a fill of the whole picture drops
+    // the waiting copies unmade. 0 (the default) makes every copy at once.
+    void HoldBackCopies(int limit);
+    int CopiesHeldBack() const { return static_cast<int>(held_.size()); }
+
 private:
+    // A copy waiting to be made: where it goes, and the source's pixels as
+    // they were when it was asked for (the images share them; a later write
+    // to the source copies its own first).
+    struct HeldCopy {
+        TRect Dest;
+        QImage Source;
+        QImage SourceOwner; // keeps pixels that Source only shows alive
+        int SourceLeft = 0, SourceTop = 0;
+    };
+    void MakeHeldCopies() const; // a canvas holding copies is never const: holding needs a non-const call
+    void MakeHeldCopiesNow();
     void Changed(const TRect& r);
     bool ShowsShared() const; // image_ still shows sharedSource_'s pixels (not written since)
     bool Indexed() const { return image_.format() == QImage::Format_Indexed8; }
@@ -81,4 +104,6 @@ private:
 
     QImage image_;
     QImage sharedSource_; // the picture whose pixels image_ shows read-only, kept alive and unchanged
+    std::vector<HeldCopy> held_;
+    int holdLimit_ = 0;
 };

@@ -87,6 +87,9 @@ public:
     // fill colours, the faces' own table makes every copy a plain move of bytes.
     void SetIndexedColours(std::function<QList<QRgb>()> colours);
 
+    // Copies onto the picture may wait, up to `limit` of them (see TCanvas).
+    void HoldBackCopies(int limit) { canvas_.HoldBackCopies(limit); }
+
     // While batching, changes to the picture are collected and shown together
     // at the next ShowChanges() instead of one repaint each. An animation that
     // draws every frame then sends the display one repaint every few frames,

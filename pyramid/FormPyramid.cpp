@@ -5,6 +5,7 @@
 
 #include <QEvent>
 #include <QMouseEvent>
+#include <QStyle>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <algorithm>
@@ -109,6 +110,13 @@ TFormPyramid::TFormPyramid()
     // types can be undone, the set-up's line spacing cannot.
     MemoRule->document()->clearUndoRedoStacks();
     LayOutWhenFirstPainted(MemoRule); // its fonts are looked up once the window is on screen
+    // In Qt's own style the box's one-pixel frame line and its text area
+    // between them paint every pixel of the box, so nothing under it needs
+    // painting first: a face dropping under the box then repaints neither
+    // the table there nor the box. (Another style may round the frame's
+    // corners and let the table show through them.)
+    if (MemoRule->style()->name() == QLatin1String("fusion"))
+        MemoRule->setAttribute(Qt::WA_OpaquePaintEvent);
     MemoRule->viewport()->installEventFilter(this);
     MemoRule->installEventFilter(this);
 

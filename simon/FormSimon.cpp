@@ -22,6 +22,7 @@ constexpr int ButtonCloseTop = 11;
 // 786 in an 872-pixel panel, it keeps that distance from the right.
 constexpr int ButtonCloseRightGap = DesignClientWidth - 786;
 constexpr unsigned TimerInterval = 1; // ms; ticks as often as the platform allows
+constexpr int StampsHeldBack = 64;    // about a second of idle stamps
 
 QPushButton* MakeButton(QWidget* parent, const char* caption, int left, int top)
 {
@@ -48,6 +49,9 @@ TFormSimon::TFormSimon()
     // aqua: a byte a pixel over the sheet's colours keeps it exact, and a
     // stamp moves a quarter of the bytes.
     ImageTable->SetIndexedColours(SheetColours);
+    // Nobody looks at it between games either: its idle stamps wait and are
+    // made a second's worth at a time, or as soon as it is read.
+    ImageTable->HoldBackCopies(StampsHeldBack);
     PanelMain->setFrameStyle(QFrame::Panel | QFrame::Raised);
     PanelMain->setAutoFillBackground(true);
     setTabOrder(ButtonClose, ButtonStart);

@@ -178,6 +178,35 @@ private slots:
         QCOMPARE(Picture(deck->Cards[3]), before);
     }
 
+    // After the cards were all hidden once, a card shown again, whichever
+    // way it is shown, is hidden by the next HideAll.
+    void hideAllHidesACardShownAnyWay_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Show") << "Show";
+        QTest::newRow("SetVisible") << "SetVisible";
+        QTest::newRow("QWidget::show") << "show";
+        QTest::newRow("QWidget::setHidden") << "setHidden";
+    }
+    void hideAllHidesACardShownAnyWay()
+    {
+        QFETCH(QString, how);
+        deck->HideAll();
+        TCard* card = deck->Cards[17];
+        if (how == "Show")
+            card->Show();
+        else if (how == "SetVisible")
+            card->SetVisible(true);
+        else if (how == "show")
+            card->show();
+        else
+            card->setHidden(false);
+        QVERIFY(card->Visible());
+        deck->HideAll();
+        for (TCard* c : deck->Cards)
+            QVERIFY(!c->Visible());
+    }
+
     void exchangeSwapsFacesAndIndex()
     {
         deck->Cards[40]->Select();

@@ -257,6 +257,63 @@ private slots:
         QCOMPARE(table.Pixel(2, 2), below);
     }
 
+    // 8-bit pixels copied onto a 32-bit picture, as a face drops onto the
+    // Pyramid table: every pixel takes its table colour, in rows of any
+    // width, whatever the size of the table. An index past the end of the
+    // table, in a table of 16 colours or fewer, is black.
+    void eightBitOntoThirtyTwoBits_data()
+    {
+        QTest::addColumn<int>("colours");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("pastTheTable"); // every how many pixels an index lies past the table; 0: never
+        // clang-format off
+        QTest::newRow("16 colours, a face's width")       << 16  << 72 << 0;
+        QTest::newRow("16 colours, narrower than 16")     << 16  << 15 << 0;
+        QTest::newRow("16 colours, one past 16")          << 16  << 17 << 0;
+        QTest::newRow("5 colours")                        << 5   << 40 << 0;
+        QTest::newRow("40 colours, indices past 16")      << 40  << 72 << 0;
+        QTest::newRow("256 colours")                      << 256 << 33 << 0;
+        QTest::newRow("16 colours, some indices past it") << 16  << 72 << 5;
+        QTest::newRow("3 colours, some indices past it")  << 3   << 35 << 4;
+        // clang-format on
+    }
+    void eightBitOntoThirtyTwoBits()
+    {
+        QFETCH(int, colours);
+        QFETCH(int, width);
+        QFETCH(int, pastTheTable);
+        QList<QRgb> table;
+        for (int i = 0; i < colours; ++i)
+            table << qRgb((i * 37) & 0xFF, (i * 91 + 7) & 0xFF, 255 - i);
+        constexpr int Height = 3;
+        QImage picture(width, Height, QImage::Format_Indexed8);
+        picture.setColorTable(table);
+        auto indexAt = [&](int x, int y) {
+            const int n = y * width + x;
+            return pastTheTable > 0 && n % pastTheTable == 0 ? colours + n % 7 : (x * 7 + y * 3) % colours;
+        };
+        for (int y = 0; y < Height; ++y)
+            for (int x = 0; x < width; ++x)
+                picture.scanLine(y)[x] = static_cast<uchar>(indexAt(x, y));
+        TCanvas source;
+        source.SetImage(picture);
+        TCanvas dest = Filled(width + 2, Height + 2, clYellow);
+        dest.CopyRect(Bounds(1, 1, width, Height), source, Bounds(0, 0, width, Height));
+        QCOMPARE(dest.Picture().format(), QImage::Format_RGB32);
+        for (int y = 0; y < Height; ++y)
+            for (int x = 0; x < width; ++x) {
+                const int index = indexAt(x, y);
+                const TColor expected = index < colours ? FromQRgb(table[index]) : clBlack;
+                QVERIFY2(dest.Pixel(x + 1, y + 1) == expected, qPrintable(QStringLiteral("pixel %1,%2").arg(x).arg(y)));
+            }
+        for (int y = 0; y < Height + 2; ++y) { // the frame around the copy: untouched
+            QCOMPARE(dest.Pixel(0, y), clYellow);
+            QCOMPARE(dest.Pixel(width + 1, y), clYellow);
+        }
+        QCOMPARE(dest.Pixel(1, 0), clYellow);
+        QCOMPARE(dest.Pixel(width, Height + 1), clYellow);
+    }
+
     // A colour that an 8-bit picture has no room for takes it to 32 bits,
     // and every pixel keeps its colour.
     void fullTableGoesOverTo32Bits()
@@ -270,6 +327,91 @@ private slots:
         QCOMPARE(c.Pixel(0, 1), RGB(0, 255, 7));
         QCOMPARE(c.Pixel(200, 0), RGB(200, 55, 7));
         QCOMPARE(c.Pixel(255, 1), RGB(255, 0, 7));
+    }
+
+    // Copies held back leave, whatever comes after them, the picture that
+    // copies made at once leave: each scenario runs on a picture that holds
+    // its copies back and on one that makes them at once, and both must
+    // read the same. The holding one must really have held copies back.
+    void heldBackCopiesLeaveWhatCopiesAtOnceLeave_data()
+    {
+        QTest::addColumn<QString>("scenario");
+        for (const char* name : {"overlapping copies", "source drawn on after the copy", "part filled after",
+                                 "all filled after", "inverted after", "read through another copy", "32-bit source",
+                                 "copy over the edge", "copy within the picture", "picture replaced"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void heldBackCopiesLeaveWhatCopiesAtOnceLeave()
+    {
+        QFETCH(QString, scenario);
+        const QList<QRgb> sheet = {qRgb(0, 0, 0), qRgb(255, 255, 255), qRgb(208, 0, 0), qRgb(0, 0, 128)};
+        QImage results[2];
+        for (int holding = 0; holding < 2; ++holding) {
+            TCanvas table = Striped({qRgb(0, 128, 128), qRgb(0, 255, 255)}, 30, 40);
+            TCanvas face = Striped(sheet, 6, 8);
+            TCanvas other = Striped({qRgb(255, 255, 0), qRgb(0, 128, 0)}, 6, 8);
+            table.HoldBackCopies(holding ? 64 : 0);
+            const TRect all = face.ClipRect();
+            table.CopyRect(Bounds(2, 2, 8, 6), face, all);
+            table.CopyRect(Bounds(5, 4, 8, 6), other, all);
+            if (holding)
+                QCOMPARE(table.CopiesHeldBack(), 2);
+            if (scenario == "source drawn on after the copy") {
+                face.Brush.Color = RGB(208, 0, 0);
+                face.FillRect(face.ClipRect());
+                table.CopyRect(Bounds(20, 10, 8, 6), face, all);
+            } else if (scenario == "part filled after") {
+                table.Brush.Color = clNavy;
+                table.FillRect(Rect(4, 3, 9, 7));
+            } else if (scenario == "all filled after") {
+                table.Brush.Color = clNavy;
+                table.FillRect(table.ClipRect());
+                QCOMPARE(table.CopiesHeldBack(), 0);
+                table.CopyRect(Bounds(30, 20, 8, 6), other, all);
+            } else if (scenario == "inverted after") {
+                table.Pen.Mode = TPenMode::pmNot;
+                table.Rectangle(Rect(0, 0, 9, 9));
+            } else if (scenario == "read through another copy") {
+                TCanvas copy = Striped({qRgb(1, 2, 3)}, 10, 10);
+                copy.CopyRect(copy.ClipRect(), table, Bounds(3, 3, 10, 10));
+                table.Brush.Color = RGB(208, 0, 0);
+                table.FillRect(Rect(0, 0, 1, 1));
+                table.CopyRect(Bounds(25, 5, 10, 10), copy, copy.ClipRect());
+            } else if (scenario == "32-bit source") {
+                const TCanvas wide = Gradient(8, 6);
+                table.CopyRect(Bounds(12, 12, 8, 6), wide, wide.ClipRect());
+            } else if (scenario == "copy over the edge") {
+                table.CopyRect(Bounds(36, 27, 8, 6), face, all);
+                table.CopyRect(Bounds(-3, -2, 8, 6), other, all);
+            } else if (scenario == "copy within the picture") {
+                table.CopyRect(Bounds(20, 20, 10, 8), table, Bounds(1, 1, 10, 8));
+            } else if (scenario == "picture replaced") {
+                table.SetImage(Striped(sheet, 30, 40).Picture());
+                QCOMPARE(table.CopiesHeldBack(), 0);
+                table.CopyRect(Bounds(1, 1, 8, 6), other, all);
+            }
+            results[holding] = table.Image();
+            QCOMPARE(table.CopiesHeldBack(), 0); // reading made them
+        }
+        QCOMPARE(results[1], results[0]);
+    }
+
+    // Copies wait until as many as the limit asked for are waiting.
+    void heldBackCopiesAreMadeAtTheLimit()
+    {
+        TCanvas table = Striped({qRgb(0, 128, 128)}, 20, 20);
+        const TCanvas face = Striped({qRgb(208, 0, 0)}, 2, 2);
+        table.HoldBackCopies(3);
+        table.CopyRect(Bounds(0, 0, 2, 2), face, face.ClipRect());
+        table.CopyRect(Bounds(4, 0, 2, 2), face, face.ClipRect());
+        QCOMPARE(table.CopiesHeldBack(), 2);
+        table.CopyRect(Bounds(8, 0, 2, 2), face, face.ClipRect());
+        QCOMPARE(table.CopiesHeldBack(), 0);
+        table.CopyRect(Bounds(12, 0, 2, 2), face, face.ClipRect());
+        QCOMPARE(table.CopiesHeldBack(), 1);
+        table.HoldBackCopies(0); // no longer holding: what waits is made
+        QCOMPARE(table.CopiesHeldBack(), 0);
+        QCOMPARE(table.Pixel(13, 1), RGB(208, 0, 0));
     }
 
     void pixelOutsideIsNotAColourOfThePicture()
