@@ -82,7 +82,8 @@ void ExpandRow(const uchar* in, QRgb* out, int width, const QRgb* colour)
 // at once. A face drops onto the 32-bit Pyramid table sixty times a second,
 // and this does its 6 912 lookups several times faster than one at a time.
 // Runs of 16 holding an index past the 16th colour go the plain way.
-__attribute__((target("ssse3"))) void ExpandRowSixteen(const uchar* in, QRgb* out, int width, const QRgb* colour)
+__attribute__((target("ssse3"))) void ExpandRowsSixteen(const Rows<const uchar>& from, const Rows<QRgb>& to, int width,
+                                                        int height, const QRgb* colour)
 {
     alignas(16) uchar plane[4][16];
     for (int i = 0; i < 16; ++i)
@@ -93,26 +94,30 @@ __attribute__((target("ssse3"))) void ExpandRowSixteen(const uchar* in, QRgb* ou
     const __m128i red = _mm_load_si128(reinterpret_cast<const __m128i*>(plane[2]));
     const __m128i alpha = _mm_load_si128(reinterpret_cast<const __m128i*>(plane[3]));
     const __m128i high = _mm_set1_epi8(static_cast<char>(0xF0));
-    int x = 0;
-    for (; x + 16 <= width; x += 16) {
-        const __m128i index = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + x));
-        if (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_and_si128(index, high), _mm_setzero_si128())) != 0xFFFF) {
-            ExpandRow(in + x, out + x, 16, colour);
-            continue;
+    for (int row = 0; row < height; ++row) {
+        const uchar* in = from.Row(row);
+        QRgb* out = to.Row(row);
+        int x = 0;
+        for (; x + 16 <= width; x += 16) {
+            const __m128i index = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + x));
+            if (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_and_si128(index, high), _mm_setzero_si128())) != 0xFFFF) {
+                ExpandRow(in + x, out + x, 16, colour);
+                continue;
+            }
+            const __m128i b = _mm_shuffle_epi8(blue, index);
+            const __m128i g = _mm_shuffle_epi8(green, index);
+            const __m128i r = _mm_shuffle_epi8(red, index);
+            const __m128i a = _mm_shuffle_epi8(alpha, index);
+            const __m128i bgLow = _mm_unpacklo_epi8(b, g), bgHigh = _mm_unpackhi_epi8(b, g);
+            const __m128i raLow = _mm_unpacklo_epi8(r, a), raHigh = _mm_unpackhi_epi8(r, a);
+            auto* pixels = reinterpret_cast<__m128i*>(out + x);
+            _mm_storeu_si128(pixels, _mm_unpacklo_epi16(bgLow, raLow));
+            _mm_storeu_si128(pixels + 1, _mm_unpackhi_epi16(bgLow, raLow));
+            _mm_storeu_si128(pixels + 2, _mm_unpacklo_epi16(bgHigh, raHigh));
+            _mm_storeu_si128(pixels + 3, _mm_unpackhi_epi16(bgHigh, raHigh));
         }
-        const __m128i b = _mm_shuffle_epi8(blue, index);
-        const __m128i g = _mm_shuffle_epi8(green, index);
-        const __m128i r = _mm_shuffle_epi8(red, index);
-        const __m128i a = _mm_shuffle_epi8(alpha, index);
-        const __m128i bgLow = _mm_unpacklo_epi8(b, g), bgHigh = _mm_unpackhi_epi8(b, g);
-        const __m128i raLow = _mm_unpacklo_epi8(r, a), raHigh = _mm_unpackhi_epi8(r, a);
-        auto* to = reinterpret_cast<__m128i*>(out + x);
-        _mm_storeu_si128(to, _mm_unpacklo_epi16(bgLow, raLow));
-        _mm_storeu_si128(to + 1, _mm_unpackhi_epi16(bgLow, raLow));
-        _mm_storeu_si128(to + 2, _mm_unpacklo_epi16(bgHigh, raHigh));
-        _mm_storeu_si128(to + 3, _mm_unpackhi_epi16(bgHigh, raHigh));
+        ExpandRow(in + x, out + x, width - x, colour);
     }
-    ExpandRow(in + x, out + x, width - x, colour);
 }
 
 bool HasSsse3()
@@ -130,8 +135,7 @@ void ExpandRows(const Rows<const uchar>& from, const Rows<QRgb>& to, int width, 
 {
 #if defined(__x86_64__) || defined(__i386__)
     if (tableSize <= 16 && HasSsse3()) {
-        for (int row = 0; row < height; ++row)
-            ExpandRowSixteen(from.Row(row), to.Row(row), width, colour);
+        ExpandRowsSixteen(from, to, width, height, colour);
         return;
     }
 #endif

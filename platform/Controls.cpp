@@ -158,12 +158,36 @@ TCanvas& TImage::Canvas()
         canvas_.OnChange = [this](const TRect& r) { Changed(r); };
         canvas_.SetImage(WhitePicture(std::max(width(), 1), std::max(height(), 1), bool(indexedColours_),
                                       indexedColours_ ? indexedColours_() : QList<QRgb>()));
+        UpdateOpaque();
     }
     return canvas_;
 }
 
+void TImage::SetOpaqueWhereCovered(bool opaque)
+{
+    opaqueWhereCovered_ = opaque;
+    UpdateOpaque();
+}
+
+void TImage::UpdateOpaque()
+{
+    const TRect picture = canvas_.ClipRect();
+    const bool covers = opaqueWhereCovered_ && pictureMade_
+        && (Stretch || (picture.Width() >= width() && picture.Height() >= height()));
+    if (testAttribute(Qt::WA_OpaquePaintEvent) != covers)
+        setAttribute(Qt::WA_OpaquePaintEvent, covers);
+}
+
+void TImage::resizeEvent(QResizeEvent* event)
+{
+    TGraphicControl::resizeEvent(event);
+    UpdateOpaque();
+}
+
 void TImage::Changed(const TRect& r)
 {
+    if (r == canvas_.ClipRect())
+        UpdateOpaque(); // a new picture may have another size
     const QRect area(r.Left, r.Top, r.Width(), r.Height());
     if (batchChanges_)
         pending_ += area;

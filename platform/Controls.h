@@ -81,6 +81,13 @@ public:
     bool HasPicture() const { return pictureMade_; }
     bool Stretch = false;
 
+    // Where its picture covers it, the control paints every pixel of itself,
+    // and with this set Qt paints nothing under it first: on the Pyramid
+    // table, the window's green under every repainted drop. Off by default,
+    // since an opaque control also hides its area from the repaints of the
+    // controls beneath it.
+    void SetOpaqueWhereCovered(bool opaque);
+
     // The picture, when it is made, keeps 8 bits a pixel over a colour table
     // that begins with the colours `colours` gives then (white is added when
     // missing): for a picture that only ever receives card faces and a few
@@ -101,13 +108,16 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void Changed(const TRect& r);
     void Repaint(const QRegion& area);
+    void UpdateOpaque();
 
     TCanvas canvas_;
     bool pictureMade_ = false;
+    bool opaqueWhereCovered_ = false;
     std::function<QList<QRgb>()> indexedColours_;
     bool batchChanges_ = false;
     QRegion pending_;

@@ -22,6 +22,9 @@ constexpr int ButtonCloseRightMargin = 30; // as far from the right edge as the 
 // a time: each repaint wakes the display server, which costs far more than
 // the drop itself, and a pile growing fifteen times a second looks the same.
 constexpr int DropsPerRepaint = 4;
+// A window that is not painted (minimised, covered) still makes its drops, a
+// second's worth at a time.
+constexpr int DropsHeldBack = 64;
 
 const char* const RuleLines[] = {
     "", "　ルール",
@@ -87,6 +90,11 @@ TFormPyramid::TFormPyramid()
     Timer = new TTimer(this);
     Timer->SetInterval(1);
     ImageTable = new TImage(Layer());
+    // The idle drops wait until the table is painted, so the faces go onto
+    // it together, just before the paint reads the same rows back: four
+    // cold copies a repaint become one warm burst. What is shown is the same.
+    ImageTable->HoldBackCopies(DropsHeldBack);
+    ImageTable->SetOpaqueWhereCovered(true);
     ButtonClose = MakeButton(PanelMain, "終了", 693, 8, 128, 30, Gothic(12));
 
     MemoRule = new QTextEdit(this);

@@ -118,6 +118,48 @@ private slots:
         QCOMPARE(canvas.Pixel(39, 29), clWhite);
     }
 
+    // An image asked to be opaque where its picture covers it spares what
+    // lies under it: a change on it repaints nothing beneath. Grown past its
+    // picture it no longer covers itself, and what lies under it shows there.
+    void opaqueWhereCovered_data()
+    {
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<bool>("grown");
+        QTest::addColumn<bool>("beneathRepainted");
+        QTest::newRow("not asked") << false << false << true;
+        QTest::newRow("covered by its picture") << true << false << false;
+        QTest::newRow("grown past its picture") << true << true << true;
+    }
+    void opaqueWhereCovered()
+    {
+        QFETCH(bool, asked);
+        QFETCH(bool, grown);
+        QFETCH(bool, beneathRepainted);
+        TForm form("f", 300, 200, clTeal, TFontSpec{"Sans", 12, false});
+        auto* beneath = new TImage(form.Layer());
+        beneath->SetBounds(0, 0, 100, 100);
+        beneath->Canvas().Brush.Color = clNavy;
+        beneath->Canvas().FillRect(beneath->Canvas().ClipRect());
+        auto* top = new TImage(form.Layer());
+        top->SetBounds(10, 10, 40, 30);
+        top->SetOpaqueWhereCovered(asked);
+        top->Canvas(); // a white 40 x 30 picture
+        if (grown)
+            top->SetBounds(10, 10, 60, 50);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QCoreApplication::processEvents();
+        PaintLog beneathPaints(beneath);
+        top->Canvas().Brush.Color = clYellow;
+        top->Canvas().FillRect(Rect(0, 0, 30, 20));
+        QCoreApplication::processEvents();
+        QCOMPARE(!beneathPaints.Regions.empty(), beneathRepainted);
+        const QImage screen = form.grab().toImage();
+        QCOMPARE(screen.pixel(20, 20) & 0xFFFFFFu, 0xFFFF00u); // the picture
+        if (grown)
+            QCOMPARE(screen.pixel(65, 55) & 0xFFFFFFu, 0x000080u); // past the picture: what lies under it
+    }
+
     // A batch shows nothing until ShowChanges or its end, then exactly what
     // changed; without a batch each change repaints at once.
     void batchedChangesRepaintTogether()
