@@ -24,11 +24,14 @@ TFormTrump::TFormTrump()
 {
     ImageTrump->SetBounds(0, 0, SheetWidth, SheetHeight);
     LoadPictures();
-    QImage sheet(QStringLiteral(":/cardsheet.bmp"));
-    if (sheet.isNull()) // a broken build; white faces are better than a crash
-        std::fprintf(stderr, "velmora: the card sheet is missing from the program\n");
-    else
-        ImageTrump->Canvas().SetImage(sheet);
+    // Decoded when the first face is painted, on the first tick: the main
+    // window is on screen by then instead of waiting for it.
+    ImageTrump->SetPictureSource([] {
+        QImage sheet(QStringLiteral(":/cardsheet.bmp"));
+        if (sheet.isNull()) // a broken build; white faces are better than a crash
+            std::fprintf(stderr, "velmora: the card sheet is missing from the program\n");
+        return sheet;
+    });
     if (!FormTrump)
         FormTrump = this;
 }

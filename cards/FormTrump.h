@@ -15,5 +15,5 @@ public:
 extern TFormTrump* FormTrump;
 
 // The card sheet's colour table (its 16 colours), for pictures that only
-// ever receive its faces; empty before the sheet is loaded.
+// ever receive its faces (the sheet is decoded on first use).
 QList<QRgb> SheetColours();

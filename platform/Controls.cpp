@@ -133,6 +133,11 @@ void TImage::SetIndexedColours(std::function<QList<QRgb>()> colours)
     indexedColours_ = std::move(colours);
 }
 
+void TImage::SetPictureSource(std::function<QImage()> source)
+{
+    pictureSource_ = std::move(source);
+}
+
 namespace {
 QImage WhitePicture(int width, int height, bool indexed, QList<QRgb> colours)
 {
@@ -156,8 +161,11 @@ TCanvas& TImage::Canvas()
     if (!pictureMade_) {
         pictureMade_ = true;
         canvas_.OnChange = [this](const TRect& r) { Changed(r); };
-        canvas_.SetImage(WhitePicture(std::max(width(), 1), std::max(height(), 1), bool(indexedColours_),
-                                      indexedColours_ ? indexedColours_() : QList<QRgb>()));
+        QImage picture = pictureSource_ ? pictureSource_() : QImage();
+        if (picture.isNull())
+            picture = WhitePicture(std::max(width(), 1), std::max(height(), 1), bool(indexedColours_),
+                                   indexedColours_ ? indexedColours_() : QList<QRgb>());
+        canvas_.SetImage(std::move(picture));
         UpdateOpaque();
     }
     return canvas_;

@@ -94,6 +94,12 @@ public:
     // fill colours, the faces' own table makes every copy a plain move of bytes.
     void SetIndexedColours(std::function<QList<QRgb>()> colours);
 
+    // The picture, when it is first needed, is what `source` gives instead of
+    // a white one: a picture that takes time to make (one decoded from a
+    // file) is then made when it is first used, not while the program starts.
+    // A null picture from it gives the white one.
+    void SetPictureSource(std::function<QImage()> source);
+
     // Copies onto the picture may wait, up to `limit` of them (see TCanvas).
     void HoldBackCopies(int limit) { canvas_.HoldBackCopies(limit); }
 
@@ -119,6 +125,7 @@ private:
     bool pictureMade_ = false;
     bool opaqueWhereCovered_ = false;
     std::function<QList<QRgb>()> indexedColours_;
+    std::function<QImage()> pictureSource_;
     bool batchChanges_ = false;
     QRegion pending_;
 };

@@ -90,6 +90,40 @@ private slots:
         QCOMPARE(image.Canvas().ClipRect(), Rect(0, 0, 40, 30));
     }
 
+    // A picture source is asked once, when the canvas is first used; a null
+    // picture from it gives the white one.
+    void pictureSourceIsAskedAtFirstUse_data()
+    {
+        QTest::addColumn<bool>("null");
+        QTest::newRow("a picture") << false;
+        QTest::newRow("a null picture") << true;
+    }
+    void pictureSourceIsAskedAtFirstUse()
+    {
+        QFETCH(bool, null);
+        TForm form("f", 100, 100, clTeal, {"Sans", 12, false});
+        TImage image(form.Layer());
+        image.SetBounds(0, 0, 40, 30);
+        int asked = 0;
+        image.SetPictureSource([&] {
+            ++asked;
+            QImage picture;
+            if (!null) {
+                picture = QImage(8, 6, QImage::Format_RGB32);
+                picture.fill(qRgb(208, 0, 0));
+            }
+            return picture;
+        });
+        form.show();
+        QCoreApplication::processEvents();
+        QCOMPARE(asked, 0);
+        const TCanvas& canvas = image.Canvas();
+        image.Canvas();
+        QCOMPARE(asked, 1);
+        QCOMPARE(canvas.ClipRect(), null ? Rect(0, 0, 40, 30) : Rect(0, 0, 8, 6));
+        QCOMPARE(canvas.Pixel(7, 5), null ? clWhite : RGB(208, 0, 0));
+    }
+
     // A picture asked to keep 8 bits a pixel is made white all the same, over
     // a table that begins with the colours given, so that copies from
     // pictures of that table move bytes as they are.
