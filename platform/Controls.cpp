@@ -194,7 +194,7 @@ void TImage::resizeEvent(QResizeEvent* event)
 
 void TImage::Changed(const TRect& r)
 {
-    if (r == canvas_.ClipRect())
+    if (opaqueWhereCovered_ && r == canvas_.ClipRect())
         UpdateOpaque(); // a new picture may have another size
     const QRect area(r.Left, r.Top, r.Width(), r.Height());
     if (batchChanges_)
