@@ -131,7 +131,7 @@ bool HasSsse3()
 // which has an entry for every byte value; `tableSize` is how many of them
 // the source's table really holds.
 void ExpandRows(const Rows<const uchar>& from, const Rows<QRgb>& to, int width, int height, const QRgb* colour,
-                qsizetype tableSize)
+                [[maybe_unused]] qsizetype tableSize)
 {
 #if defined(__x86_64__) || defined(__i386__)
     if (tableSize <= 16 && HasSsse3()) {
@@ -139,7 +139,6 @@ void ExpandRows(const Rows<const uchar>& from, const Rows<QRgb>& to, int width, 
         return;
     }
 #endif
-    (void)tableSize;
     for (int row = 0; row < height; ++row)
         ExpandRow(from.Row(row), to.Row(row), width, colour);
 }
@@ -148,7 +147,7 @@ void ExpandRows(const Rows<const uchar>& from, const Rows<QRgb>& to, int width, 
 void TCanvas::HoldBackCopies(int limit)
 {
     holdLimit_ = std::max(limit, 0);
-    if (static_cast<int>(held_.size()) >= std::max(holdLimit_, 1))
+    if (static_cast<int>(held_.size()) >= holdLimit_)
         MakeHeldCopiesNow();
 }
 
@@ -160,10 +159,11 @@ void TCanvas::MakeHeldCopies() const
 
 void TCanvas::MakeHeldCopiesNow()
 {
-    std::vector<HeldCopy> held;
-    held.swap(held_);
-    for (const HeldCopy& copy : held)
+    // CopyPixels never reaches back into the held copies; clearing keeps
+    // the room, so the next batch allocates nothing.
+    for (const HeldCopy& copy : held_)
         CopyPixels(copy.Dest, copy.Source, copy.SourceLeft, copy.SourceTop);
+    held_.clear();
 }
 
 const QImage& TCanvas::Picture() const

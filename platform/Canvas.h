@@ -70,12 +70,13 @@ public:
     // Called with the rectangle that changed; the owning control repaints it.
     std::function<void(const TRect&)> OnChange;
 
-    // A picture nobody looks at (the hidden Simon table, stamped sixty times
-    // a second) can take its copies from other pictures later: up to `limit`
-    // of them wait, in order, and are made together when that many wait or
-    // when the picture is next read or drawn on in any other way. Made one
-    // after another they find the card sheet and the picture in the cache
-    // instead of cold after 16 ms asleep. Whatever is read afterwards is what
+    // A picture stamped sixty times a second that nobody reads in between
+    // (the hidden Simon table; the Pyramid table between its repaints) can
+    // take its copies from other pictures later: up to `limit` of them wait,
+    // in order, and are made together when that many wait or when the
+    // picture is next read (its paint included) or drawn on in any other way.
+    // Made one after another they find the card sheet and the picture in the
+    // cache instead of cold after 16 ms asleep. Whatever is read afterwards is what
     // copies made at once would have left; a fill of the whole picture drops
     // the waiting copies unmade. 0 (the default) makes every copy at once.
     void HoldBackCopies(int limit);
