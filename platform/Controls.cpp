@@ -165,8 +165,7 @@ TCanvas& TImage::Canvas()
         if (picture.isNull())
             picture = WhitePicture(std::max(width(), 1), std::max(height(), 1), bool(indexedColours_),
                                    indexedColours_ ? indexedColours_() : QList<QRgb>());
-        canvas_.SetImage(std::move(picture));
-        UpdateOpaque();
+        canvas_.SetImage(std::move(picture)); // reported as a whole-picture change, which sets opaqueness
     }
     return canvas_;
 }
@@ -195,7 +194,7 @@ void TImage::resizeEvent(QResizeEvent* event)
 void TImage::Changed(const TRect& r)
 {
     if (opaqueWhereCovered_ && r == canvas_.ClipRect())
-        UpdateOpaque(); // a new picture may have another size
+        UpdateOpaque(); // a new picture, the first one included, may have another size
     const QRect area(r.Left, r.Top, r.Width(), r.Height());
     if (batchChanges_)
         pending_ += area;

@@ -160,15 +160,18 @@ private slots:
         QTest::addColumn<bool>("asked");
         QTest::addColumn<bool>("grown");
         QTest::addColumn<bool>("beneathRepainted");
-        QTest::newRow("not asked") << false << false << true;
-        QTest::newRow("covered by its picture") << true << false << false;
-        QTest::newRow("grown past its picture") << true << true << true;
+        QTest::addColumn<bool>("pictureOnScreen"); // the picture is made once the window shows
+        QTest::newRow("not asked") << false << false << true << false;
+        QTest::newRow("covered by its picture") << true << false << false << false;
+        QTest::newRow("grown past its picture") << true << true << true << false;
+        QTest::newRow("covered by a picture made on screen") << true << false << false << true;
     }
     void opaqueWhereCovered()
     {
         QFETCH(bool, asked);
         QFETCH(bool, grown);
         QFETCH(bool, beneathRepainted);
+        QFETCH(bool, pictureOnScreen);
         TForm form("f", 300, 200, clTeal, TFontSpec{"Sans", 12, false});
         auto* beneath = new TImage(form.Layer());
         beneath->SetBounds(0, 0, 100, 100);
@@ -177,12 +180,17 @@ private slots:
         auto* top = new TImage(form.Layer());
         top->SetBounds(10, 10, 40, 30);
         top->SetOpaqueWhereCovered(asked);
-        top->Canvas(); // a white 40 x 30 picture
+        if (!pictureOnScreen)
+            top->Canvas(); // a white 40 x 30 picture
         if (grown)
             top->SetBounds(10, 10, 60, 50);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QCoreApplication::processEvents();
+        if (pictureOnScreen) {
+            top->Canvas(); // no resize follows to look at it again
+            QCoreApplication::processEvents();
+        }
         PaintLog beneathPaints(beneath);
         top->Canvas().Brush.Color = clYellow;
         top->Canvas().FillRect(Rect(0, 0, 30, 20));
