@@ -11,7 +11,7 @@ if [ $# -gt 0 ]; then
   out=$1
   shift
 fi
-"$root/scripts/setup-debian.sh"
+"$root/scripts/setup-debian.sh" play
 cmake -S "$root" -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
 cmake --build "$out" --target velmora -j "$(nproc)"
 cd "$out"

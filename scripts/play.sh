@@ -1,7 +1,8 @@
 #!/bin/sh
-# Sets up, builds and starts the game.
+# Sets up what playing needs, builds the program alone (no test, no
+# benchmark) into build/, and starts the game.
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/scripts/setup-debian.sh"
-"$root/scripts/build.sh"
+"$root/scripts/setup-debian.sh" play
+"$root/scripts/build.sh" "$root/build" -DBUILD_TESTING=OFF
 exec "$root/build/app/velmora"
