@@ -42,9 +42,9 @@ void BM_ReplayGame(benchmark::State& state)
     for (auto _ : state) {
         game.StartGame();
         for (int i = StepCount - 1; i >= 0; --i) {
-            game.CardMouseDown(game.Steps[i].Card1);
+            game.CardMouseDown(game.Steps[i].Card1, true);
             if (game.Steps[i].Card2 != EMPTY)
-                game.CardMouseDown(game.Steps[i].Card2);
+                game.CardMouseDown(game.Steps[i].Card2, true);
         }
         if (game.CardsLeft != 0 || game.GameRunning) {
             state.SkipWithError("the replayed game was not won");

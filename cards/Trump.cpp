@@ -13,8 +13,8 @@ void TTrump::CreateCards(TForm* window)
         card->DeckAllHidden = allHidden_;
         card->SetPos(i * 12, i * 8); // a diagonal fan from the top-left corner
         card->Tag = i;
-        card->Suit = i / 13;
-        card->Rank = i % 13 + 1;
+        card->Suit = SortedSuit(i);
+        card->Rank = SortedRank(i);
         CardIndex[card->Suit][card->Rank] = i;
         card->PaintFace();
     }

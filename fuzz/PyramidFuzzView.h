@@ -1,5 +1,6 @@
 #pragma once
 #include "Board.h"
+#include "CardConstants.h"
 #include "FuzzCheck.h"
 #include "PyramidView.h"
 #include "ResultMessages.h"
@@ -45,7 +46,7 @@ public:
     void SelectCard(std::uint8_t slot) override { Selected[Card(slot)] = true; }
     void DeselectCard(std::uint8_t slot) override { Selected[Card(slot)] = false; }
     // The Pyramid deck is never shuffled.
-    std::uint8_t CardRank(std::uint8_t slot) override { return static_cast<std::uint8_t>(Card(slot) % 13 + 1); }
+    std::uint8_t CardRank(std::uint8_t slot) override { return SortedRank(Card(slot)); }
     void FillTableTeal() override {}
     void StampFace(std::uint8_t slot, int, int) override { Card(slot); }
     int ClientAreaWidth() override { return Width; }

@@ -107,7 +107,7 @@ private:
     {
         if (!view_.DeckMade)
             return; // no sprites before the first tick or click
-        game_.CardMouseDown(slot);
+        game_.CardMouseDown(slot, true);
     }
 
     // What a player who can add would press next: the partner of the pick, a

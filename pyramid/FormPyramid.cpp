@@ -225,9 +225,9 @@ void TFormPyramid::TimerTimer()
     game_.Tick();
 }
 
-void TFormPyramid::CardMouseDown(TGraphicControl* sender, TMouseButton, TShiftState, int, int)
+void TFormPyramid::CardMouseDown(TGraphicControl* sender, TMouseButton button, TShiftState, int, int)
 {
-    game_.CardMouseDown(static_cast<std::uint8_t>(sender->Tag));
+    game_.CardMouseDown(static_cast<std::uint8_t>(sender->Tag), button == mbLeft);
 }
 
 void TFormPyramid::CardMouseUp(TGraphicControl*, TMouseButton, TShiftState, int, int) {}
@@ -286,11 +286,11 @@ void TFormPyramid::FillTableTeal()
     table.FillRect(table.ClipRect());
 }
 
-void TFormPyramid::StampFace(std::uint8_t slot, int centreX, int centreY)
+void TFormPyramid::StampFace(std::uint8_t slot, int left, int top)
 {
     ImageTable->SetBatchChanges(true);
     TCanvas& face = deck_->Cards[slot]->Canvas();
-    ImageTable->Canvas().CopyRect(Bounds(centreX - CardWidth / 2, centreY - CardHeight / 2, CardWidth, CardHeight),
+    ImageTable->Canvas().CopyRect(Bounds(left, top, CardWidth, CardHeight),
                                   face, face.ClipRect());
     // The first drop of an idle spell shows at once, then every fourth.
     if (dropPhase_ == 0)

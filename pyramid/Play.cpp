@@ -39,7 +39,7 @@ void PyramidGame::StartGame()
     GameRunning = true;
 }
 
-void PyramidGame::CardMouseDown(std::uint8_t slot)
+void PyramidGame::CardMouseDown(std::uint8_t slot, bool /*leftButton*/)
 {
     // The window lets only visible sprites be pressed, and those are the cards
     // still on the board; a press on any other card is dropped here as well,

@@ -74,13 +74,14 @@ void PyramidGame::ShowClock()
 }
 
 // A point anywhere on the client area, bar included, then the card whose face
-// lands there: width, height, card, in that order.
+// is dropped centred on it: width, height, card, in that order.
 void PyramidGame::DropRandomFace()
 {
     const int x = static_cast<int>(Random(static_cast<std::uint32_t>(view_.ClientAreaWidth())));
     const int y = static_cast<int>(Random(static_cast<std::uint32_t>(view_.ClientAreaHeight())));
     const auto slot = static_cast<std::uint8_t>(Random(CardCount));
-    view_.StampFace(slot, x, y);
+    lastDrop_ = {slot, FaceLeftAround(x), FaceTopAround(y)};
+    view_.StampFace(slot, lastDrop_.Left, lastDrop_.Top);
 }
 
 } // namespace pyramid

@@ -79,8 +79,9 @@ public:
 
     // Lays the deal in BoardBackup out again and starts the clock.
     void StartGame();
-    // A press of any mouse button on the sprite of this slot.
-    void CardMouseDown(std::uint8_t slot);
+    // A press on the sprite of this slot. Every button picks alike: the
+    // left one is only told apart because the Simple Simon table needs it.
+    void CardMouseDown(std::uint8_t slot, bool leftButton);
     void PickFirst(std::uint8_t slot);
     void PickSecond(std::uint8_t slot);
     void TakeCard(std::uint8_t slot);
@@ -100,6 +101,14 @@ public:
     // game button makes them.
     bool DeckMade() const { return deckMade_; }
 
+    // The idle animation's last drop: the slot whose face went onto the table
+    // and the top-left corner it went to.
+    struct Drop {
+        std::uint8_t Slot = 0;
+        int Left = 0, Top = 0;
+    };
+    const Drop& LastDrop() const { return lastDrop_; }
+
 private:
     void CreateDeckAndFirstDeal();
     void ShowClock();
@@ -110,6 +119,7 @@ private:
     PyramidView& view_;
     bool deckMade_ = false;
     std::int64_t clockSecond_ = -1; // the elapsed second the clock last showed
+    Drop lastDrop_;
 };
 
 // The clock's text for an elapsed time: minutes (counting from 0 again at

@@ -1,12 +1,13 @@
 #include "PyramidView.h"
 
 #include "Board.h"
+#include "CardConstants.h"
 
 namespace pyramid {
 
 std::uint8_t HeadlessView::CardRank(std::uint8_t slot)
 {
-    return static_cast<std::uint8_t>(slot % 13 + 1);
+    return SortedRank(slot);
 }
 
 int HeadlessView::ClientAreaWidth()

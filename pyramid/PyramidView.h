@@ -25,8 +25,9 @@ public:
 
     virtual void FillTableTeal() = 0; // whole table bitmap, RGB(0,128,128)
     // Copies the slot's face as its sprite now shows it onto the table
-    // picture, centred on the point; what falls off the picture is cut off.
-    virtual void StampFace(std::uint8_t slot, int centreX, int centreY) = 0;
+    // picture with its top-left corner at (left, top); what falls off the
+    // picture is cut off.
+    virtual void StampFace(std::uint8_t slot, int left, int top) = 0;
     virtual int ClientAreaWidth() = 0; // the window's, bar included
     virtual int ClientAreaHeight() = 0;
 
@@ -37,8 +38,8 @@ public:
 };
 
 // A window that is not there: the deal printer, the benchmarks and the
-// property tests run the game with it. It ignores every effect, ranks slot s
-// as s mod 13 + 1 (the Pyramid deck is never shuffled), has the client area
+// property tests run the game with it. It ignores every effect, ranks each
+// slot as the never-shuffled Pyramid deck shows it, has the client area
 // the window is made with, and its clocks read zero so that a headless game
 // never touches the system clock.
 class HeadlessView final : public PyramidView {

@@ -95,7 +95,7 @@ void SimonGame::TimerStartTimer()
     const auto slot = static_cast<std::uint8_t>(Random(SlotCount));
     const int x = static_cast<int>(Random(static_cast<std::uint32_t>(view_.ClientAreaWidth())));
     const int y = static_cast<int>(Random(static_cast<std::uint32_t>(view_.ClientAreaHeight())));
-    view_.StampFace(slot, x - CardWidth / 2, y - CardHeight / 2);
+    view_.StampFace(slot, FaceLeftAround(x), FaceTopAround(y));
 }
 
 // The fall yields to the event loop, where the buttons stay live: a new deal

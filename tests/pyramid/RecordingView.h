@@ -1,5 +1,6 @@
 #pragma once
 #include "Board.h"
+#include "CardConstants.h"
 #include "PyramidView.h"
 
 #include <QString>
@@ -15,7 +16,7 @@ namespace pyramid {
 // A fake window for the game. It always keeps what the window would show
 // (positions, stacking, visibility, highlight) and, when Logging is on, the
 // exact sequence of calls, so a test can check the order of effects. Ranks
-// follow the never-shuffled deck: slot s is rank s % 13 + 1.
+// follow the never-shuffled deck.
 class RecordingView final : public PyramidView {
 public:
     struct Message {
@@ -76,11 +77,11 @@ public:
         Selected[slot] = false;
         Record(QStringLiteral("deselect %1").arg(slot));
     }
-    std::uint8_t CardRank(std::uint8_t slot) override { return static_cast<std::uint8_t>(slot % 13 + 1); }
+    std::uint8_t CardRank(std::uint8_t slot) override { return SortedRank(slot); }
     void FillTableTeal() override { Record(QStringLiteral("teal")); }
-    void StampFace(std::uint8_t slot, int centreX, int centreY) override
+    void StampFace(std::uint8_t slot, int left, int top) override
     {
-        Record(QStringLiteral("stamp %1 %2 %3").arg(slot).arg(centreX).arg(centreY));
+        Record(QStringLiteral("stamp %1 %2 %3").arg(slot).arg(left).arg(top));
     }
     int ClientAreaWidth() override { return TableWidth; }
     int ClientAreaHeight() override { return TableHeight + PanelHeight; }

@@ -82,10 +82,10 @@ std::string ReplaySteps(PyramidGame& game, const RecordingView& view, bool highC
         if (!game.IsFree(step.Card1) || (pair && !game.IsFree(step.Card2)))
             return "a card of step " + std::to_string(i) + " is not free";
         if (!pair) {
-            game.CardMouseDown(step.Card1);
+            game.CardMouseDown(step.Card1, true);
         } else if (highCardFirst) {
-            game.CardMouseDown(step.Card2);
-            game.CardMouseDown(step.Card1);
+            game.CardMouseDown(step.Card2, true);
+            game.CardMouseDown(step.Card1, true);
         } else {
             game.PickFirst(step.Card1);
             game.PickSecond(step.Card2);

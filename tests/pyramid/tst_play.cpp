@@ -52,7 +52,7 @@ private slots:
         game->MakeDeal();
         game->StartGame();
         // Leave a game half-played with a card picked.
-        game->CardMouseDown(game->Board[10][1]);
+        game->CardMouseDown(game->Board[10][1], true);
         game->PickFirst(game->Board[10][2]);
         game->Board[10][3] = EMPTY;
         view.Logging = true;
@@ -129,7 +129,7 @@ private slots:
             if (press == "restart")
                 game->StartGame();
             else
-                game->CardMouseDown(static_cast<std::uint8_t>(SlotNamed(press)));
+                game->CardMouseDown(static_cast<std::uint8_t>(SlotNamed(press)), true);
         }
         QCOMPARE(int(game->ClickState), state);
         QStringList takenNow, selectedNow;
@@ -240,14 +240,14 @@ private slots:
         game->StartGame();
         QVERIFY(game->Steps[0] == (DealStep{31, 45}));
         for (int i = StepCount - 1; i > 0; --i) {
-            game->CardMouseDown(game->Steps[i].Card1);
+            game->CardMouseDown(game->Steps[i].Card1, true);
             if (game->Steps[i].Card2 != EMPTY)
-                game->CardMouseDown(game->Steps[i].Card2);
+                game->CardMouseDown(game->Steps[i].Card2, true);
         }
         QVERIFY(view.Messages.empty());
         view.Logging = true;
-        game->CardMouseDown(31);
-        game->CardMouseDown(45);
+        game->CardMouseDown(31, true);
+        game->CardMouseDown(45, true);
         QCOMPARE(view.Log, QStringList({"select 31", "hide 31", "hide 45", "message", "deselect 31"}));
         QCOMPARE(view.Messages.size(), std::size_t(1));
         QCOMPARE(QString::fromStdString(view.Messages.front().Text), WinText());
@@ -274,7 +274,7 @@ private slots:
                 game->PickSecond(game->Steps[i].Card2);
         }
         view.Logging = true;
-        game->CardMouseDown(game->Steps[0].Card1);
+        game->CardMouseDown(game->Steps[0].Card1, true);
         QCOMPARE(view.Log, QStringList({QString("hide %1").arg(game->Steps[0].Card1), "message"}));
         QCOMPARE(view.Messages.size(), std::size_t(1));
         QCOMPARE(QString::fromStdString(view.Messages.front().Text), WinText());
@@ -287,10 +287,10 @@ private slots:
     {
         LoadHandDeal(*game, Cards);
         game->StartGame();
-        game->CardMouseDown(KingClubs);
-        game->CardMouseDown(AceClubs);
+        game->CardMouseDown(KingClubs, true);
+        game->CardMouseDown(AceClubs, true);
         view.Logging = true;
-        game->CardMouseDown(QueenClubs);
+        game->CardMouseDown(QueenClubs, true);
         QCOMPARE(view.Log, QStringList({"hide 0", "hide 11", "message", "deselect 0"}));
         QCOMPARE(QString::fromStdString(view.Messages.front().Text), LossText());
         QVERIFY(!view.Messages.front().GameRunningWhenShown);
@@ -324,11 +324,11 @@ private slots:
         view.DuringMessage = [&] {
             std::memcpy(atLoss, game->Board, sizeof atLoss);
             cardsAtLoss = game->CardsLeft;
-            game->CardMouseDown(QueenDiamonds);
-            game->CardMouseDown(TwoClubs);
+            game->CardMouseDown(QueenDiamonds, true);
+            game->CardMouseDown(TwoClubs, true);
         };
-        game->CardMouseDown(AceClubs);
-        game->CardMouseDown(QueenClubs);
+        game->CardMouseDown(AceClubs, true);
+        game->CardMouseDown(QueenClubs, true);
         QCOMPARE(view.Messages.size(), std::size_t(1));
         QCOMPARE(QString::fromStdString(view.Messages.front().Text), LossText());
         QCOMPARE(BoardRowsText(game->Board), BoardRowsText(atLoss));
@@ -348,14 +348,14 @@ private slots:
     {
         LoadHandDeal(*game, Cards);
         game->StartGame();
-        game->CardMouseDown(KingClubs);
+        game->CardMouseDown(KingClubs, true);
         const std::vector<Cell> freeBefore = FreeListCells(*game);
         view.Logging = true;
-        game->CardMouseDown(KingClubs);
-        game->CardMouseDown(52);
-        game->CardMouseDown(255);
+        game->CardMouseDown(KingClubs, true);
+        game->CardMouseDown(52, true);
+        game->CardMouseDown(255, true);
         game->PickFirst(AceClubs);
-        game->CardMouseDown(KingClubs); // taken card as the second press: the pick stays
+        game->CardMouseDown(KingClubs, true); // taken card as the second press: the pick stays
         QCOMPARE(view.Log, QStringList({"select 0"}));
         QCOMPARE(game->CardsLeft, std::uint8_t(51));
         QCOMPARE(CellsText(FreeListCells(*game)), CellsText(freeBefore));
@@ -367,7 +367,7 @@ private slots:
         game->StartGame();
         for (int round = 0; round < 2; ++round)
             for (int slot = 0; slot < 52; ++slot)
-                game->CardMouseDown(static_cast<std::uint8_t>(slot));
+                game->CardMouseDown(static_cast<std::uint8_t>(slot), true);
         QCOMPARE(game->CardsLeft, std::uint8_t(52));
         QCOMPARE(game->FreeCount, std::uint8_t(15));
         QVERIFY(view.Messages.empty());

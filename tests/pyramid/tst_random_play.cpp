@@ -148,7 +148,7 @@ private slots:
             }
             const int cardsBefore = game.CardsLeft;
             const Expected expected = Predict(game, slot, static_cast<int>(view.Messages.size()));
-            game.CardMouseDown(slot);
+            game.CardMouseDown(slot, true);
             const std::string fault = CheckAfterPress(game, expected, view);
             if (!fault.empty())
                 QFAIL(qPrintable(

@@ -47,7 +47,7 @@ public:
     FakeSimonView()
     {
         for (int s = 0; s < SlotCount; ++s)
-            Sprites[s].Face = {static_cast<std::uint8_t>(s / 13), static_cast<std::uint8_t>(s % 13 + 1)};
+            Sprites[s].Face = {SortedSuit(static_cast<std::uint8_t>(s)), SortedRank(static_cast<std::uint8_t>(s))};
     }
 
     void MakeDeck() override { ++DecksMade; }
