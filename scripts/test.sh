@@ -1,5 +1,6 @@
 #!/bin/sh
-# Sets up, checks the sources' format, builds and runs every test, three ways:
+# Sets up, checks the sources' format and licence lines, builds and runs
+# every test, three ways:
 #   build/       the suite as the program is built for playing;
 #   build-asan/  the suite again with AddressSanitizer and UndefinedBehavior-
 #                Sanitizer, where any report, a leak included, fails its test;
@@ -55,6 +56,7 @@ fuzzed() {
 }
 
 stage "format" sh "$root/scripts/check-format.sh"
+stage "licence lines" sh "$root/scripts/check-spdx.sh"
 stage "tests" normal
 stage "tests under the sanitizers" sanitized
 stage "fuzzing" fuzzed
