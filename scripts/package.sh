@@ -1,9 +1,21 @@
 #!/bin/sh
-# Sets up, builds the program and makes the Debian package
-# build/velmora_<version>_<arch>.deb (or in the folder given as $1).
+# Sets up what building needs, builds the program alone and makes the Debian
+# package build/velmora_<version>_<arch>.deb (or in the folder given as $1).
 # Further arguments go to CMake, e.g. the addresses the package names:
-#   -DVELMORA_HOMEPAGE_URL=... -DVELMORA_PACKAGE_MAINTAINER="Name <address>"
-# Only the program is built: the package holds nothing else.
+#   -DVELMORA_HOMEPAGE_URL=... -DVELMORA_SCREENSHOTS_URL=...
+#   -DVELMORA_PACKAGE_MAINTAINER="Name <address>"
+# Without the last, the maintainer is whoever builds the package, found as
+# Debian's tools find them: DEBFULLNAME and DEBEMAIL (which may be
+# "Name <address>"), else EMAIL, else NAME or the full name in the password
+# database with the login name at the machine's mail name
+# (packaging/Maintainer.cmake).
+#
+# The program is built in a folder of its own, <folder>/package-build, with
+# the tests off, so a machine set up for playing alone can make the package,
+# and a build folder that the test command uses is left as it is. One commit
+# gives the same package bytes wherever and whenever it is built:
+# SOURCE_DATE_EPOCH (the commit's date) stamps the files and the program's
+# resources, and the compiler writes "." for the source and build folders.
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 out="$root/build"
@@ -12,7 +24,32 @@ if [ $# -gt 0 ]; then
   shift
 fi
 "$root/scripts/setup-debian.sh" play
-cmake -S "$root" -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-cmake --build "$out" --target velmora -j "$(nproc)"
-cd "$out"
-cpack -G DEB
+mkdir -p "$out"
+out=$(cd "$out" && pwd)
+tree=$out/package-build
+
+SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(sh "$root/packaging/source-date-epoch.sh" "$root")}
+export SOURCE_DATE_EPOCH
+# The resources carry the time as well (rcc reads SOURCE_DATE_EPOCH), so a
+# tree built for another commit is built again from the start.
+stamp=$tree/source-date-epoch
+clean=""
+if [ -d "$tree" ] && [ "$(cat "$stamp" 2>/dev/null)" != "$SOURCE_DATE_EPOCH" ]; then
+  clean=--clean-first
+fi
+
+# Debian's build flags (hardening; dpkg-buildflags maps the folder it runs
+# in, the source folder, to "."), and the build folder mapped to "." after
+# it: the last map that fits wins, so the generated sources (moc, rcc) lose
+# the build folder's path even when it lies inside the source folder.
+cd "$root"
+cxxflags="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS) -ffile-prefix-map=$tree=."
+ldflags=$(dpkg-buildflags --get LDFLAGS)
+cmake -S "$root" -B "$tree" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=/usr \
+  -DBUILD_TESTING=OFF "-DCMAKE_CXX_FLAGS=$cxxflags" "-DCMAKE_EXE_LINKER_FLAGS=$ldflags" "$@" >/dev/null
+rm -f "$stamp"
+# shellcheck disable=SC2086
+cmake --build "$tree" --target velmora velmora_package_files -j "$(nproc)" $clean
+echo "$SOURCE_DATE_EPOCH" >"$stamp"
+deb=$(sh "$root/packaging/make-deb.sh" "$tree" "$out")
+echo "$deb"

@@ -1,6 +1,8 @@
 #!/bin/sh
-# Builds the Debian package with cpack, installs it with apt, starts the
-# installed /usr/bin/velmora on a private virtual screen, checks that the
+# Makes the Debian package from the build folder (packaging/make-deb.sh, as
+# scripts/package.sh does), installs it with apt, checks that the program is
+# /usr/games/velmora and that man finds its manual page in English and in
+# Japanese, starts it by its name on a private virtual screen, checks that the
 # window matches what the package tells the desktop (class, title, icon),
 # ends the program with its 終了 button and removes the package again.
 # Whatever happens, the machine is left with the packages it had before.
@@ -17,7 +19,7 @@ elif command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then
 else
   fail "installing a package needs root or passwordless sudo (run the tests as root, or ctest -LE packaging)"
 fi
-for tool in cpack:cmake apt-get:apt dpkg-query:dpkg Xvfb:xvfb xdotool:xdotool xprop:x11-utils convert:imagemagick; do
+for tool in apt-get:apt dpkg-query:dpkg man:man-db Xvfb:xvfb xdotool:xdotool xprop:x11-utils convert:imagemagick; do
   command -v "${tool%%:*}" >/dev/null 2>&1 || fail "${tool%%:*} is not installed (Debian package ${tool#*:})"
 done
 # Never remove a copy that someone installed for real.
@@ -46,11 +48,9 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 1' INT TERM HUP
 
-echo "== cpack -G DEB"
-cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/pkg" >"$work/cpack.log" 2>&1 || { cat "$work/cpack.log"; fail "cpack"; }
-set -- "$work"/pkg/velmora_*.deb
-[ -f "$1" ] || { cat "$work/cpack.log"; fail "cpack made no velmora_*.deb"; }
-deb=$1
+echo "== make-deb.sh"
+deb=$(sh "$(dirname "$0")/../../packaging/make-deb.sh" "$build" "$work/pkg" 2>"$work/make-deb.log") ||
+  { cat "$work/make-deb.log"; fail "make-deb.sh"; }
 echo "$(basename "$deb"): Depends: $(dpkg-deb -f "$deb" Depends)"
 # The package names a home page only when the build was given one.
 homepage=$(sed -n 's/^VELMORA_HOMEPAGE_URL:[A-Z]*=//p' "$build/CMakeCache.txt")
@@ -66,7 +66,29 @@ echo "apt installs: $plan"
 installed=$plan
 (cd "$work/pkg" && apt install -y -q "./$(basename "$deb")") >"$work/apt.log" 2>&1 || { cat "$work/apt.log"; fail "apt-get install"; }
 dpkg-query -W -f='${Status}' velmora 2>/dev/null | grep -q "ok installed" || fail "velmora is not installed after apt-get install"
-[ "$(dpkg-query -S /usr/bin/velmora 2>/dev/null | cut -d: -f1)" = velmora ] || fail "/usr/bin/velmora does not come from the package"
+[ "$(dpkg-query -S /usr/games/velmora 2>/dev/null | cut -d: -f1)" = velmora ] || fail "/usr/games/velmora does not come from the package"
+# Debian's PATH for users ends in /usr/local/games:/usr/games (login.defs,
+# /etc/profile): there the name finds the package's program, nothing else.
+path=/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games
+found=$(PATH=$path command -v velmora)
+[ "$found" = /usr/games/velmora ] || fail "velmora on Debian's PATH is '$found', not /usr/games/velmora"
+
+# man finds the page by the program's name, and the Japanese one for -L ja.
+# A dpkg set to leave manual pages out (path-exclude, as in some container
+# images) would drop them; say so rather than blame the package.
+for want in /usr/share/man/man6/velmora.6.gz:C /usr/share/man/ja/man6/velmora.6.gz:ja; do
+  page=${want%:*}
+  if [ ! -f "$page" ]; then
+    grep -qs '^path-exclude.*/usr/share/man' /etc/dpkg/dpkg.cfg /etc/dpkg/dpkg.cfg.d/* &&
+      fail "dpkg is set to leave out manual pages (path-exclude in /etc/dpkg/dpkg.cfg.d), so $page was not installed"
+    fail "$page was not installed"
+  fi
+  [ "$(man -L "${want#*:}" -w velmora 2>&1)" = "$page" ] || fail "man -L ${want#*:} -w velmora finds '$(man -L "${want#*:}" -w velmora 2>&1)', not $page"
+done
+echo "man -w velmora: /usr/share/man/man6/velmora.6.gz; with -L ja: /usr/share/man/ja/man6/velmora.6.gz"
+# The menu entry runs the same program.
+exec_line=$(sed -n '/^\[Desktop Entry\]/,/^\[/{s/^Exec=//p}' /usr/share/applications/velmora.desktop | head -1)
+[ "$exec_line" = /usr/games/velmora ] || fail "the menu entry runs '$exec_line', not /usr/games/velmora"
 
 # A display of our own, below the numbers the end-to-end test uses.
 . "$(dirname "$0")/../lib/xvfb.sh"
@@ -74,9 +96,10 @@ start_xvfb 61 89 "$work/xvfb.log" || fail "no free display for Xvfb"
 xvfb=$XVFB_PID
 display=$DISPLAY
 
-# Started from a bare environment, as a desktop launcher would start it, so it
-# finds the system's own Qt platform plugin (xcb) and fonts and nothing of ours.
-env -i HOME="$work" DISPLAY="$display" PATH=/usr/bin:/bin LANG=C.UTF-8 /usr/bin/velmora >"$work/app.log" 2>&1 &
+# Started by its name from a bare environment with Debian's PATH, as a player
+# would start it, so it finds the system's own Qt platform plugin (xcb) and
+# fonts and nothing of ours.
+env -i HOME="$work" DISPLAY="$display" PATH="$path" LANG=C.UTF-8 velmora >"$work/app.log" 2>&1 &
 app_pid=$!
 window=$(wait_for_window 'ピラミッド' "$app_pid") || window=""
 [ -n "$window" ] || { cat "$work/app.log"; fail "the installed program's window never mapped"; }
@@ -118,5 +141,6 @@ echo "終了 ended the installed program with status 0"
 apt remove -y -q $installed >"$work/remove.log" 2>&1 || { cat "$work/remove.log"; fail "apt-get remove"; }
 installed=""
 dpkg-query -W -f='${Status}' velmora 2>/dev/null | grep -q "ok installed" && fail "velmora is still installed after apt-get remove"
-[ -e /usr/bin/velmora ] && fail "/usr/bin/velmora is left after apt-get remove"
+[ -e /usr/games/velmora ] && fail "/usr/games/velmora is left after apt-get remove"
+[ -e /usr/share/man/man6/velmora.6.gz ] && fail "the manual page is left after apt-get remove"
 echo "PASS"

@@ -5,10 +5,14 @@
 # 32 x 32 picture in 16 colours or fewer, and larger sizes), and the entry,
 # the metainfo and the program name one another the same way, and the
 # metainfo gives web addresses only as the build was configured with them.
+# Then what Debian reads: the program in games/, both manual pages render
+# without a warning and give man's index its line, and the metainfo's newest
+# release and the package's changelog are CHANGELOG.md's newest release.
 # Usage: validate.sh <build dir>.
 set -u
 build=$1
-for tool in desktop-file-validate:desktop-file-utils appstreamcli:appstream identify:imagemagick; do
+for tool in desktop-file-validate:desktop-file-utils appstreamcli:appstream identify:imagemagick man:man-db \
+  lexgrog:man-db dpkg-parsechangelog:dpkg-dev; do
   command -v "${tool%%:*}" >/dev/null 2>&1 ||
     { echo "FAIL: ${tool%%:*} is not installed (Debian package ${tool#*:}; scripts/setup-debian.sh installs it)"; exit 1; }
 done
@@ -76,12 +80,16 @@ if [ -n "$shots" ]; then
 else
   [ -z "$images" ] || fail "metainfo shows screenshots $images, but the build was given no address for them"
 fi
-[ "$(element binary)" = "$(key Exec)" ] || fail "metainfo provides binary '$(element binary)', the entry runs '$(key Exec)'"
 
-# The entry starts the installed program by name, and the window it maps
-# reports that name as its class (Qt's default application name).
-exe=$(key Exec)
-[ -x "$work/usr/bin/$exe" ] || fail "Exec=$exe is not an installed program in bin/"
+# The entry starts the installed program by its full path, in games/ under the
+# prefix the install was given; the metainfo names the program as a command,
+# and the window it maps reports that name as its class (Qt's default
+# application name).
+exe=$(element binary)
+[ "$(key Exec)" = "$work/usr/games/$exe" ] ||
+  fail "Exec=$(key Exec), the metainfo's program '$exe' is installed as $work/usr/games/$exe"
+[ -x "$work/usr/games/$exe" ] || fail "$exe is not an installed program in games/"
+[ ! -e "$work/usr/bin/$exe" ] || fail "$exe is installed in bin/ as well"
 [ "$(key StartupWMClass)" = "$exe" ] || fail "StartupWMClass=$(key StartupWMClass), the window's class is $exe"
 
 icon=$(key Icon)
@@ -104,5 +112,42 @@ if [ -f "$small" ]; then
   [ "$colours" -le 16 ] || fail "the 32x32 icon has $colours colours, at most 16 expected"
 fi
 
+# Both manual pages: man formats each without a warning (as lintian runs it),
+# and man's index reads the command and its summary from the NAME section.
+for page in man6/velmora.6.gz ja/man6/velmora.6.gz; do
+  file=$share/man/$page
+  [ -f "$file" ] || {
+    fail "no share/man/$page installed"
+    continue
+  }
+  warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$file" 2>&1 >/dev/null)
+  [ -z "$warnings" ] || fail "man warns about $page: $warnings"
+  whatis=$(lexgrog "$file" | sed -n 's/^[^:]*: "\(.*\)"$/\1/p')
+  case $whatis in
+  "velmora - "?*) echo "$page: $whatis" ;;
+  *) fail "man's index line of $page is '$whatis'" ;;
+  esac
+done
+
+# The newest release, read from CHANGELOG.md here, against the metainfo's
+# first release and the top of the package's changelog as dpkg reads it.
+heading=$(grep -m1 '^## ' "$(cached CMAKE_HOME_DIRECTORY)/CHANGELOG.md")
+version=$(echo "$heading" | sed -n 's/^## \([^ ]*\) - .*/\1/p')
+date=$(echo "$heading" | sed -n 's/^## [^ ]* - \(.*\)$/\1/p')
+release=$(sed -n 's|.*<release version="\([^"]*\)" date="\([^"]*\)">.*|\1 \2|p' "$metainfo" | head -1)
+[ "$release" = "$version $date" ] || fail "the metainfo's newest release is '$release', CHANGELOG.md's is '$version $date'"
+grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" || fail "the metainfo names no GPL-3.0-or-later licence"
+doc=$share/doc/velmora
+[ -f "$doc/copyright" ] || fail "no share/doc/velmora/copyright installed"
+if [ -f "$doc/changelog.gz" ]; then
+  gunzip -c "$doc/changelog.gz" >"$work/changelog"
+  parsed=$(dpkg-parsechangelog -l "$work/changelog" -S Version) || fail "dpkg-parsechangelog cannot read changelog.gz"
+  stamped=$(dpkg-parsechangelog -l "$work/changelog" -S Date)
+  [ "$parsed" = "$version" ] || fail "changelog.gz's newest version is '$parsed', CHANGELOG.md's is '$version'"
+  [ "$(date -u -d "$stamped" +%F)" = "$date" ] || fail "changelog.gz's newest entry is dated '$stamped', CHANGELOG.md's $date"
+else
+  fail "no share/doc/velmora/changelog.gz installed"
+fi
+
 [ "$failed" -eq 0 ] || exit 1
-echo "PASS: entry, metainfo and icons agree (id $id, Icon=$icon, Exec=$exe)"
+echo "PASS: entry, metainfo, icons, manual pages and changelog agree (id $id, Icon=$icon, Exec=$(key Exec))"

@@ -1,0 +1,64 @@
+#!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Makes the Debian package from the build folder with packaging/make-deb.sh,
+# the step scripts/package.sh ends with, and runs lintian on it at its default
+# profile: every error (E:) and every warning (W:) fails the test, so the
+# package stays as Debian policy wants it. Lintian's other notes are shown.
+#
+# One exception, about the machine and not the package: with no DEBEMAIL or
+# EMAIL set, the Maintainer is the login name at the machine's mail name
+# (Debian's tools do the same), and on a machine without a mail domain, or
+# run as root, lintian rightly calls that address unusable for a published
+# package (bogus-mail-host, root-in-contact). Those tags are shown and not
+# counted when they name exactly that address; give the build a real
+# address (DEBEMAIL) and they count like every other.
+# Usage: lintian.sh <build folder>.
+set -u
+build=$1
+fail() {
+  echo "FAIL: $*"
+  exit 1
+}
+command -v lintian >/dev/null 2>&1 || fail "lintian is not installed (Debian package lintian)"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+root=$(cd "$(dirname "$0")/../.." && pwd)
+
+deb=$(sh "$root/packaging/make-deb.sh" "$build" "$work" 2>"$work/make-deb.log") || {
+  cat "$work/make-deb.log"
+  fail "make-deb.sh could not make the package"
+}
+echo "== lintian $(basename "$deb") (lintian $(lintian --print-version))"
+# Its status is 1 when lintian itself failed, and 2 when it reports an error
+# (its default --fail-on), even one that the exception below lets pass; it is
+# 0 with warnings. So the lines decide.
+lintian "$deb" >"$work/lintian.log" 2>"$work/lintian.err"
+status=$?
+cat "$work/lintian.log"
+# Running as root earns a note on standard error; anything else there is shown.
+grep -v 'running with root privileges is not recommended' "$work/lintian.err"
+[ "$status" -ne 1 ] || fail "lintian could not check the package"
+
+# The address Debian's tools fall back to on this machine.
+mailname=$(head -n 1 /etc/mailname 2>/dev/null) || mailname=""
+[ -n "$mailname" ] || mailname=$(hostname -f 2>/dev/null) || mailname=""
+fallback="$(id -un)@$mailname"
+maintainer=$(dpkg-deb -f "$deb" Maintainer)
+excused='bogus-mail-host|bogus-mail-host-in-debian-changelog|root-in-contact'
+counted=$(grep '^[EW]: ' "$work/lintian.log")
+case $maintainer in
+*"<$fallback>")
+  about_address=$(printf '%s\n' "$counted" | grep -E "^[EW]: [^ ]+ ($excused) .*$fallback")
+  if [ -n "$about_address" ]; then
+    echo "NOTE: not counted, as they are about the address this machine gives ($fallback, no DEBEMAIL set):"
+    printf '%s\n' "$about_address"
+    counted=$(printf '%s\n' "$counted" | grep -v -E "^[EW]: [^ ]+ ($excused) .*$fallback")
+  fi
+  ;;
+esac
+if [ -n "$counted" ]; then
+  echo "counted:"
+  printf '%s\n' "$counted"
+  fail "lintian reports errors or warnings"
+fi
+echo "PASS: lintian reports no error and no warning (Maintainer: $maintainer)"
