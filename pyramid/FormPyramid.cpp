@@ -9,7 +9,8 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <algorithm>
-#include <chrono>
+#include <ctime>
+#include <utility>
 
 TFormPyramid* FormPyramid = nullptr;
 
@@ -73,9 +74,15 @@ TFormPyramid::TFormPyramid()
     if (!FormPyramid)
         FormPyramid = this;
     LocalNow = [] { return ::Now(); };
+    // The boot clock, not std::chrono::steady_clock: on Linux that one
+    // (CLOCK_MONOTONIC) stops while the machine is suspended, and a game
+    // left open over a night's sleep would show minutes where hours passed.
+    // The boot clock counts the time asleep and, unlike the wall clock,
+    // never jumps.
     SteadyNowMs = [] {
-        using namespace std::chrono;
-        return static_cast<std::int64_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+        timespec now{};
+        clock_gettime(CLOCK_BOOTTIME, &now);
+        return static_cast<std::int64_t>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
     };
 
     PanelMain = new QFrame(this);
@@ -194,6 +201,11 @@ void TFormPyramid::ButtonRuleClick()
 
 void TFormPyramid::MemoRuleClick()
 {
+    // Qt would hand the focus of a box going away to the next control, the
+    // new-game button, where a stray Space would deal a new game over the
+    // one in progress. The window itself takes it instead: it answers no key.
+    if (MemoRule->hasFocus())
+        setFocus(Qt::OtherFocusReason);
     MemoRule->hide();
 }
 
@@ -209,13 +221,23 @@ bool FocusLeavesTheWindow(Qt::FocusReason reason)
 
 bool TFormPyramid::eventFilter(QObject* watched, QEvent* event)
 {
-    // A click is the left button; the others do what they do on any text
-    // box (the right one opens its edit menu) and leave the box in place.
-    if (watched == MemoRule->viewport() && event->type() == QEvent::MouseButtonPress
-        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
-        MemoRuleClick();
-    else if (watched == MemoRule && event->type() == QEvent::FocusOut
-             && !FocusLeavesTheWindow(static_cast<QFocusEvent*>(event)->reason()))
+    // A click is a left press on the box and the release inside it: a
+    // press dragged off the box before letting go (a change of mind) leaves
+    // it in place. The other buttons do what they do on any text box (the
+    // right one opens its edit menu) and leave the box in place too.
+    const bool leftButton = (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease)
+        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
+    if (watched == MemoRule->viewport() && leftButton) {
+        if (event->type() == QEvent::MouseButtonPress) {
+            memoPressed_ = true;
+        } else if (std::exchange(memoPressed_, false)) {
+            const QPoint at =
+                MemoRule->viewport()->mapTo(MemoRule, static_cast<QMouseEvent*>(event)->position().toPoint());
+            if (MemoRule->rect().contains(at))
+                MemoRuleClick();
+        }
+    } else if (watched == MemoRule && event->type() == QEvent::FocusOut
+               && !FocusLeavesTheWindow(static_cast<QFocusEvent*>(event)->reason()))
         MemoRuleClick();
     return TForm::eventFilter(watched, event);
 }
@@ -290,8 +312,7 @@ void TFormPyramid::StampFace(std::uint8_t slot, int left, int top)
 {
     ImageTable->SetBatchChanges(true);
     TCanvas& face = deck_->Cards[slot]->Canvas();
-    ImageTable->Canvas().CopyRect(Bounds(left, top, CardWidth, CardHeight),
-                                  face, face.ClipRect());
+    ImageTable->Canvas().CopyRect(Bounds(left, top, CardWidth, CardHeight), face, face.ClipRect());
     // The first drop of an idle spell shows at once, then every fourth.
     if (dropPhase_ == 0)
         ImageTable->ShowChanges();

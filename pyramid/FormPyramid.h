@@ -79,7 +79,8 @@ private:
 
     std::unique_ptr<TTrump> deck_;
     pyramid::PyramidGame game_{*this};
-    int dropPhase_ = 0; // the idle drop whose turn it is, 0 .. DropsPerRepaint - 1; 0 shows
+    int dropPhase_ = 0;        // the idle drop whose turn it is, 0 .. DropsPerRepaint - 1; 0 shows
+    bool memoPressed_ = false; // the left button went down on the rules box and is not yet up
 };
 
 extern TFormPyramid* FormPyramid;

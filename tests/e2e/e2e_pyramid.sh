@@ -1,7 +1,8 @@
 #!/bin/sh
 # Starts the game on its own virtual screen and plays it as a player would:
 # the window maps alone at its size, a new game lays the cards out on the teal
-# table, the rules button toggles the yellow box, and the close button ends
+# table, the rules button toggles the yellow box, a click on the box hides it
+# while a press dragged off it does not, and the close button ends
 # the program with status 0.
 set -u
 app=$1
@@ -59,6 +60,19 @@ expect 200 200 $teal "the rules box hides when a game button takes the focus"
 click 603 704   # ルール
 shoot
 expect 200 200 $yellow "the rules button shows the box"
+
+# A press on the box let go over the table is no click: the box stays.
+xdotool mousemove $((wx + 422)) $((wy + 338)) mousedown 1 mousemove $((wx + 60)) $((wy + 60)) mouseup 1
+sleep "${CLICK_PAUSE:-0.4}"
+shoot
+expect 200 200 $yellow "a press on the box dragged off before its release leaves it"
+click 422 338
+shoot
+expect 200 200 $teal "a click on the box hides it"
+
+click 603 704
+shoot
+expect 200 200 $yellow "the rules button shows the box again"
 click 603 704
 shoot
 expect 200 200 $teal "the rules button hides the box again"

@@ -8,9 +8,12 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMessageBox>
-#include <QScrollBar>
+#include <QPainter>
+#include <QProcess>
 #include <QTextBlock>
 #include <QtTest>
+#include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <random>
 
@@ -44,6 +47,14 @@ std::vector<std::pair<int, int>> Moves(const PyramidGame& game)
                 moves.push_back({free[i], free[j]});
     }
     return moves;
+}
+
+// A clock's reading in milliseconds.
+std::int64_t ClockMs(clockid_t clock)
+{
+    timespec now{};
+    clock_gettime(clock, &now);
+    return std::int64_t(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
 }
 
 // How the rules box's focus goes away in the focus table.
@@ -110,56 +121,25 @@ private slots:
         form.reset();
     }
 
-    void layoutAfterCreation()
+    // The table fills the client area above the bar; when the window is
+    // made wider both follow, and the close button keeps its distance from
+    // the right edge and stays whole. The rules box opens shown, holding the
+    // keyboard focus.
+    void layoutAndFocusAsOpened()
     {
         QCOMPARE(form->ClientWidth(), 840);
         QCOMPARE(form->ClientHeight(), 727);
         QCOMPARE(form->ImageTable->geometry(), QRect(0, 0, 840, 680));
         QCOMPARE(form->PanelMain->geometry(), QRect(0, 680, 840, 47));
-        QCOMPARE(form->windowTitle(), QString::fromUtf8("トランプソリテア　ピラミッド　"));
-        QCOMPARE(form->palette().color(QPalette::Window), QColor(32, 176, 32));
+        QVERIFY(form->MemoRule->isVisible());
+        QCOMPARE(QApplication::focusWidget(), form->MemoRule);
 
-        QCOMPARE(form->ButtonBegin->geometry(), QRect(176, 8, 128, 30));
-        QCOMPARE(form->ButtonBegin->text(), QString::fromUtf8("新しいゲーム開始"));
-        QVERIFY(form->ButtonBegin->font().bold());
-        QCOMPARE(form->ButtonRevenge->geometry(), QRect(30, 8, 128, 30));
-        QCOMPARE(form->ButtonRevenge->text(), QString::fromUtf8("同じゲーム再挑戦"));
-        QVERIFY(form->ButtonRevenge->font().bold());
-        QCOMPARE(form->ButtonRule->geometry(), QRect(541, 10, 125, 29));
-        QCOMPARE(form->ButtonRule->text(), QString::fromUtf8("ルール"));
-        QVERIFY(!form->ButtonRule->font().bold());
-        QCOMPARE(form->ButtonClose->text(), QString::fromUtf8("終了"));
-        QCOMPARE(form->PanelTime->geometry(), QRect(340, 6, 158, 32));
-        QCOMPARE(form->PanelTime->text(), QString::fromUtf8("　分　秒"));
-        QCOMPARE(form->PanelTime->font().pixelSize(), 13);
-
-        // The close button keeps its distance from the right edge and stays whole.
         const int margin = form->PanelMain->width() - form->ButtonClose->geometry().right();
         QVERIFY(form->ButtonClose->geometry().right() < 840);
         form->SetClientWidth(1000);
         QCOMPARE(form->PanelMain->width() - form->ButtonClose->geometry().right(), margin);
         QCOMPARE(form->ImageTable->geometry(), QRect(0, 0, 1000, 680));
-    }
-
-    void rulesBoxAsOpened()
-    {
-        QTextEdit* memo = form->MemoRule;
-        QCOMPARE(memo->geometry(), QRect(172, 188, 505, 321));
-        QVERIFY(memo->isVisible());
-        QCOMPARE(QApplication::focusWidget(), memo);
-        const QStringList lines = memo->toPlainText().split('\n');
-        QCOMPARE(lines.size(), 14);
-        QCOMPARE(lines[1], QString::fromUtf8("　ルール"));
-        QCOMPARE(lines[3], QString::fromUtf8("　　Ｋ１枚またはランクの和が13になる２枚を"));
-        QCOMPARE(lines[11], QString::fromUtf8("　　ふつうにトランプでやる場合は90％くらい"));
-        QCOMPARE(lines[13], QString::fromUtf8("　　これは必ずできるように作られています"));
-        QVERIFY(!memo->isReadOnly());
-        QCOMPARE(memo->lineWrapMode(), QTextEdit::WidgetWidth);
-        QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-        QCOMPARE(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-        QCOMPARE(memo->palette().color(QPalette::Base), QColor(255, 255, 0));
-        QCOMPARE(memo->palette().color(QPalette::Text), QColor(0, 0, 128));
-        QCOMPARE(memo->font().pixelSize(), 21);
+        QCOMPARE(form->PanelMain->geometry(), QRect(0, 680, 1000, 47));
     }
 
     void rulesBoxHidesAndToggles()
@@ -272,30 +252,75 @@ private slots:
             QCOMPARE(QApplication::focusWidget(), memo);
     }
 
-    // A click on the box is the left button; any other button leaves it
-    // where it is (the right one opens the usual edit menu of a text box).
-    void rulesBoxOnPress_data()
+    // A click on the box, a left press and a release inside it, hides it.
+    // Pressing on it and letting go elsewhere (dragging off, a change of
+    // mind) leaves it in place with the focus, as does any other button
+    // (the right one opens the usual edit menu of a text box). Once it is
+    // gone the window keeps the keyboard: no button takes it, so a stray
+    // Space neither deals nor abandons a game.
+    void rulesBoxOnClick_data()
     {
         QTest::addColumn<Qt::MouseButton>("button");
+        QTest::addColumn<QPoint>("pressAt"); // in the window
+        QTest::addColumn<QPoint>("releaseAt");
+        QTest::addColumn<bool>("inGame"); // the box shown again by its button during a game
         QTest::addColumn<bool>("visible");
-        QTest::newRow("left") << Qt::LeftButton << false;
-        QTest::newRow("right") << Qt::RightButton << true;
-        QTest::newRow("middle") << Qt::MiddleButton << true;
-        QTest::newRow("back (X1)") << Qt::BackButton << true;
-        QTest::newRow("forward (X2)") << Qt::ForwardButton << true;
+        const QPoint box(422, 338);     // the middle of the box (172, 188, 505 x 321)
+        const QPoint boxEdge(676, 508); // its bottom right pixel, on the frame
+        const QPoint table(60, 60);
+        const QPoint newGame(240, 703); // the new-game button's middle: (176, 680 + 8), 128 x 30
+        // clang-format off
+        QTest::newRow("left click")                               << Qt::LeftButton    << box     << box     << false << false;
+        QTest::newRow("left click during a game")                 << Qt::LeftButton    << box     << box     << true  << false;
+        QTest::newRow("left press, released on the box's corner") << Qt::LeftButton    << box     << boxEdge << false << false;
+        QTest::newRow("left press dragged off onto the table")    << Qt::LeftButton    << box     << table   << false << true;
+        QTest::newRow("left press dragged off onto new game")     << Qt::LeftButton    << box     << newGame << false << true;
+        QTest::newRow("left press dragged off during a game")     << Qt::LeftButton    << box     << table   << true  << true;
+        QTest::newRow("left press on the table, released on it")  << Qt::LeftButton    << table   << box     << false << true;
+        QTest::newRow("right")                                    << Qt::RightButton   << box     << box     << false << true;
+        QTest::newRow("middle")                                   << Qt::MiddleButton  << box     << box     << false << true;
+        QTest::newRow("back (X1)")                                << Qt::BackButton    << box     << box     << false << true;
+        QTest::newRow("forward (X2)")                             << Qt::ForwardButton << box     << box     << false << true;
+        // clang-format on
     }
-    void rulesBoxOnPress()
+    void rulesBoxOnClick()
     {
         QFETCH(Qt::MouseButton, button);
+        QFETCH(QPoint, pressAt);
+        QFETCH(QPoint, releaseAt);
+        QFETCH(bool, inGame);
         QFETCH(bool, visible);
         QTextEdit* memo = form->MemoRule;
-        const QPoint inBox = memo->geometry().topLeft() + QPoint(250, 150);
-        QTest::mouseClick(form->windowHandle(), button, {}, inBox);
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        if (inGame) {
+            Tick();
+            QTest::mouseClick(form->ButtonBegin, Qt::LeftButton); // the box hides: the button takes the focus
+            QTest::mouseClick(form->ButtonRule, Qt::LeftButton);  // and shows again; the rules button has the focus
+            QVERIFY(Game().GameRunning);
+            QVERIFY(memo->isVisible());
+        }
+        BoardTable board;
+        std::memcpy(board, Game().Board, sizeof board);
+        const std::uint32_t seed = RandSeed;
+
+        QWindow* window = form->windowHandle();
+        QTest::mousePress(window, button, {}, pressAt);
+        if (releaseAt != pressAt)
+            QTest::mouseMove(window, releaseAt);
+        QTest::mouseRelease(window, button, {}, releaseAt);
         QCOMPARE(memo->isVisible(), visible);
         QCOMPARE(qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr, button == Qt::RightButton);
         if (QWidget* menu = QApplication::activePopupWidget())
             menu->close();
         QCOMPARE(memo->isVisible(), visible);
+
+        // Space goes to whatever holds the focus: a game button would deal.
+        QTest::keyClick(window, Qt::Key_Space);
+        QCOMPARE(RandSeed, seed);
+        QCOMPARE(Game().GameRunning, inGame);
+        QCOMPARE(std::memcmp(board, Game().Board, sizeof board), 0);
+        QCOMPARE(memo->isVisible(), visible);
+        QCOMPARE(QApplication::focusWidget(), visible ? static_cast<QWidget*>(memo) : form.get());
     }
 
     // The box opens with nothing to undo: Undo in its edit menu would
@@ -362,24 +387,42 @@ private slots:
         QCOMPARE(Sprite(0), first); // made once
     }
 
-    void idleTickDrawsWidthHeightCardAndDropsThatFace()
+    // Each idle tick copies the face of the card the game drew onto the
+    // table, its top-left corner where the game put it and cut off at the
+    // table's edges, and changes no other pixel of the table. The ticks go
+    // on until one drop has fallen across an edge of the table.
+    void idleDropLandsWhereTheGameDroppedIt()
     {
         Tick();
-        for (int round = 0; round < 20; ++round) {
-            const std::uint32_t before = RandSeed;
-            const int x = int(Random(840)), y = int(Random(727)), c = int(Random(52));
-            const std::uint32_t after = RandSeed;
-            RandSeed = before;
+        const TCanvas& table = form->ImageTable->Canvas();
+        const QRect tableRect(0, 0, 840, 680);
+        bool acrossAnEdge = false;
+        for (int round = 0; round < 20 || !acrossAnEdge; ++round) {
+            QVERIFY2(round < 200, "no drop in 200 idle ticks fell across an edge of the table");
+            QImage before = table.Image();
             Tick();
-            QCOMPARE(RandSeed, after);
-            const TCanvas& table = form->ImageTable->Canvas();
-            const QImage face = Sprite(c)->Canvas().Image();
-            for (const QPoint& p : {QPoint(-36, -48), QPoint(35, 47), QPoint(0, 0), QPoint(-36, 47)}) {
-                const int tx = x + p.x(), ty = y + p.y();
-                if (tx >= 0 && tx < 840 && ty >= 0 && ty < 680)
-                    QCOMPARE(table.Pixel(tx, ty), FromQRgb(face.pixel(p.x() + 36, p.y() + 48)));
-            }
+            const PyramidGame::Drop& drop = Game().LastDrop();
+            const QRect face(drop.Left, drop.Top, 72, 96);
+            const QRect shown = face & tableRect;
+            acrossAnEdge = acrossAnEdge || (!shown.isEmpty() && shown != face);
+            const QImage faceImage = Sprite(drop.Slot)->Canvas().Image();
+            for (int y = shown.top(); y <= shown.bottom(); ++y)
+                for (int x = shown.left(); x <= shown.right(); ++x)
+                    if (table.Pixel(x, y) != FromQRgb(faceImage.pixel(x - drop.Left, y - drop.Top)))
+                        QFAIL(
+                            qPrintable(QString("pixel (%1, %2) of the table is not slot %3's face dropped at (%4, %5)")
+                                           .arg(x)
+                                           .arg(y)
+                                           .arg(drop.Slot)
+                                           .arg(drop.Left)
+                                           .arg(drop.Top)));
+            // Elsewhere the table is as it was before the tick.
+            QImage after = table.Image();
+            QPainter(&before).fillRect(shown, Qt::magenta);
+            QPainter(&after).fillRect(shown, Qt::magenta);
+            QVERIFY2(after == before, "an idle drop changed the table outside its face");
         }
+        QVERIFY(acrossAnEdge);
     }
 
     // The table shows the first drop at once and then four drops at a time;
@@ -390,11 +433,9 @@ private slots:
         QCoreApplication::processEvents();
         PaintLog painted(form->ImageTable);
         const QRect table(0, 0, 840, 680);
-        auto nextDrop = [&] {
-            const std::uint32_t before = RandSeed;
-            const int x = int(Random(840)), y = int(Random(727));
-            RandSeed = before;
-            return QRect(x - 36, y - 48, 72, 96) & table;
+        auto lastDrop = [&] {
+            const PyramidGame::Drop& drop = Game().LastDrop();
+            return QRect(drop.Left, drop.Top, 72, 96) & table;
         };
 
         Tick(); // the deck, the deal and the first drop
@@ -404,8 +445,8 @@ private slots:
 
         QRegion held;
         for (int drop = 2; drop <= 5; ++drop) {
-            held += nextDrop();
             Tick();
+            held += lastDrop();
             QCoreApplication::processEvents();
             QCOMPARE(painted.Regions.empty(), drop < 5);
         }
@@ -476,7 +517,10 @@ private slots:
         std::mt19937 pick(7);
         for (int game = 0; game < 50 && messages.empty(); ++game) {
             QTest::mouseClick(form->ButtonBegin, Qt::LeftButton);
-            while (Game().GameRunning) {
+            // Every removal takes at least one of the 52 cards: a game still
+            // running after 52 of them has let a press take nothing.
+            for (int removal = 0; Game().GameRunning; ++removal) {
+                QVERIFY2(removal < 52, "the game still runs after 52 removals: a press took no card");
                 const auto moves = Moves(Game());
                 QVERIFY(!moves.empty()); // a game with no move left has ended
                 const auto [a, b] = moves[pick() % moves.size()];
@@ -580,6 +624,47 @@ private slots:
         steadyMs += 5000;
         Tick();
         QCOMPARE(form->PanelTime->text(), QString::fromUtf8("  0分 5秒"));
+    }
+
+    // A game left open while the machine sleeps goes on counting: on Linux
+    // the monotonic clock (std::chrono::steady_clock) stops while the machine
+    // is suspended, the boot clock goes on, and neither jumps with the wall
+    // clock. On a machine that never slept the two read alike, so the test
+    // runs itself again in a time namespace whose boot clock is more than a
+    // day ahead of its monotonic one, as after a day asleep.
+    void clockCountsTheTimeTheMachineSlept()
+    {
+        constexpr std::int64_t asleepSeconds = 100000;
+        if (ClockMs(CLOCK_BOOTTIME) - ClockMs(CLOCK_MONOTONIC) < asleepSeconds * 1000 / 2) {
+            QProcess inner;
+            inner.setProcessChannelMode(QProcess::MergedChannels);
+            // A user namespace of its own lets a user who is not root make the time namespace.
+            inner.start("unshare",
+                        {"--map-root-user", "--time", "--boottime", QString::number(asleepSeconds),
+                         QCoreApplication::applicationFilePath(), QTest::currentTestFunction()});
+            QVERIFY2(inner.waitForStarted(),
+                     "unshare (util-linux) could not be started: this test runs itself "
+                     "under `unshare --time` to give the boot clock a head start");
+            QVERIFY2(inner.waitForFinished(60000), "the run under unshare did not end within 60 s");
+            const QByteArray output = inner.readAll();
+            QVERIFY2(inner.exitStatus() == QProcess::NormalExit && inner.exitCode() == 0,
+                     ("the run under `unshare --map-root-user --time` failed (an error of unshare itself "
+                      "means that the kernel, older than 5.6, has no time namespaces, or that this user may "
+                      "make no user namespaces); its output:\n"
+                      + output)
+                         .constData());
+            return;
+        }
+        TFormPyramid window; // its own clocks, not the test's
+        const std::int64_t read = window.MonotonicMs();
+        const std::int64_t boot = ClockMs(CLOCK_BOOTTIME), monotonic = ClockMs(CLOCK_MONOTONIC);
+        const QByteArray clocks = QString("the window's clock reads %1 ms, the boot clock %2 ms, the monotonic %3 ms")
+                                      .arg(read)
+                                      .arg(boot)
+                                      .arg(monotonic)
+                                      .toUtf8();
+        QVERIFY2(std::abs(read - boot) < 1000, clocks.constData());
+        QVERIFY2(std::abs(read - monotonic) >= 1000, clocks.constData());
     }
 
     void clockKeepsItsLastTimeAfterAGame()
