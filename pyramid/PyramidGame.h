@@ -97,9 +97,6 @@ public:
     void NewGame(); // the new-game button: a new deal, then a game on it
     void Replay();  // the replay button: the deal last made, from the start
     void Tick();    // the timer: the clock during a game, else the idle animation
-    // Whether the deck and the first deal have been made: the first tick or
-    // game button makes them.
-    bool DeckMade() const { return deckMade_; }
 
     // The idle animation's last drop: the slot whose face went onto the table
     // and the top-left corner it went to.
@@ -117,7 +114,7 @@ private:
     bool OnBoard(std::uint8_t slot) const;
 
     PyramidView& view_;
-    bool deckMade_ = false;
+    bool deckMade_ = false;         // the deck and the first deal, made by the first tick or game button
     std::int64_t clockSecond_ = -1; // the elapsed second the clock last showed
     Drop lastDrop_;
 };

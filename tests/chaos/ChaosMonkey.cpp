@@ -3,7 +3,6 @@
 #include "LegalMoves.h"
 #include "MessageBox.h"
 #include "PyramidCheck.h"
-#include "Random.h"
 #include "TableauCheck.h"
 
 #include <QApplication>
@@ -13,6 +12,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace {
 
@@ -297,10 +298,15 @@ std::string ChaosMonkey::Check()
     if (!wrong.empty())
         return "Pyramid: " + wrong;
     if (game.GameRunning) {
-        // The clock shows the time since the game started, as of the last tick.
+        // The clock shows the time since the game started, as of the last
+        // tick: the minutes within the hour in three places, the seconds in
+        // two. A clock behind the start (another monkey's) reads as zero.
         pyramid_.Timer->Tick();
-        if (pyramid_.PanelTime->text().toStdString() != pyramid::ClockText(clockMs - game.StartMonotonicMs))
-            return "Pyramid: the clock shows " + pyramid_.PanelTime->text().toStdString();
+        const std::int64_t seconds = std::max<std::int64_t>(clockMs - game.StartMonotonicMs, 0) / 1000;
+        const QString expected = QStringLiteral("%1分%2秒").arg(seconds / 60 % 60, 3).arg(seconds % 60, 2);
+        if (pyramid_.PanelTime->text() != expected)
+            return "Pyramid: the clock shows \"" + pyramid_.PanelTime->text().toStdString() + "\" instead of \""
+                + expected.toStdString() + "\"";
     }
     const simon::SimonGame& g = simon_.Game();
     const TTrump* simonDeck = simon_.Deck();

@@ -19,33 +19,6 @@ private slots:
         game.emplace(view);
     }
 
-    void screenPosition_data()
-    {
-        QTest::addColumn<int>("row");
-        QTest::addColumn<int>("col");
-        QTest::addColumn<int>("left");
-        QTest::addColumn<int>("top");
-        QTest::newRow("apex") << 1 << 1 << 380 << 24;
-        QTest::newRow("row 2 right") << 2 << 2 << 418 << 72;
-        QTest::newRow("row 4 left") << 4 << 1 << 266 << 168;
-        QTest::newRow("row 6 right") << 6 << 6 << 570 << 264;
-        QTest::newRow("pyramid bottom left") << 7 << 1 << 152 << 312;
-        QTest::newRow("pyramid bottom right") << 7 << 7 << 608 << 312;
-        QTest::newRow("stock back left") << 8 << 1 << 114 << 456;
-        QTest::newRow("stock middle row") << 9 << 4 << 342 << 504;
-        QTest::newRow("stock front right") << 10 << 8 << 646 << 552;
-    }
-    void screenPosition()
-    {
-        QFETCH(int, row);
-        QFETCH(int, col);
-        QFETCH(int, left);
-        QFETCH(int, top);
-        const ScreenPos pos = CellScreenPos(row, col);
-        QCOMPARE(pos.Left, left);
-        QCOMPARE(pos.Top, top);
-    }
-
     // Both halves of the table are centred on x = 416 and every sprite lies
     // wholly on the 840 x 680 table.
     void everyCellLiesOnTheTable()

@@ -113,13 +113,16 @@ private slots:
         QCOMPARE(
             placements,
             QStringList({"45 on (8,8)", "31 on (8,5)", "19 on (8,3)", "18 on (8,2)", "50 on (8,4)", "26 on (1,1)"}));
-        QCOMPARE(game->Board[1][1], std::uint8_t(26));
-        QList<int> frontRow;
-        for (int col = 1; col <= 8; ++col)
-            frontRow << game->Board[10][col];
-        QCOMPARE(frontRow, QList<int>({28, 46, 42, 13, 25, 3, 40, 20}));
+        // The whole deal, rows 1 to 10: the apex the Ace of hearts, the front
+        // row as the worked example gives it.
+        QCOMPARE(QString::fromStdString(BoardRowsText(game->Board)).split('\n', Qt::SkipEmptyParts),
+                 QStringList({"26", "30 6", "34 0 38", "37 41 47 24", "23 32 36 33 44", "4 17 21 2 11 7",
+                              "14 48 35 1 49 12 10", "29 18 19 50 31 43 15 45", "39 16 9 51 8 27 22 5",
+                              "28 46 42 13 25 3 40 20"}));
     }
 
+    // Where a deal leaves the sprite of each cell: the pyramid's rows half a
+    // card lower and half a pitch further left each, the stock 48 pixels below it.
     void spritesStandOnTheirCells_data()
     {
         QTest::addColumn<int>("row");
@@ -127,9 +130,13 @@ private slots:
         QTest::addColumn<int>("left");
         QTest::addColumn<int>("top");
         QTest::newRow("apex") << 1 << 1 << 380 << 24;
+        QTest::newRow("row 2 right") << 2 << 2 << 418 << 72;
+        QTest::newRow("row 4 left") << 4 << 1 << 266 << 168;
+        QTest::newRow("row 6 right") << 6 << 6 << 570 << 264;
         QTest::newRow("pyramid bottom left") << 7 << 1 << 152 << 312;
         QTest::newRow("pyramid bottom right") << 7 << 7 << 608 << 312;
         QTest::newRow("stock back left") << 8 << 1 << 114 << 456;
+        QTest::newRow("stock middle row") << 9 << 4 << 342 << 504;
         QTest::newRow("stock front right") << 10 << 8 << 646 << 552;
     }
     void spritesStandOnTheirCells()
@@ -169,10 +176,11 @@ private slots:
 
     // The draws worked out by hand from the generator's definition: from state
     // 0 it goes 1, 134775814, 3698175007, 870078620 (times 134775813, plus 1,
-    // mod 2^32), and Random(n) is the high 32 bits of the new state times n.
-    // So from state 1 the next Random(2) gives 0; from 134775814 the next
-    // Random(2) gives 1 and Random(8) 6 (as Random(52) gives 44 there, the
-    // generator's third draw from 0); from 3698175007 Random(3) gives 0.
+    // mod 2^32), and a draw of n is the high 32 bits of the new state times n.
+    // So from state 1 the next draw of 2 gives 0; from 134775814 the next
+    // draw of 2 gives 1 and a draw of 8 gives 6 (as a draw of 52 gives 44
+    // there, the generator's third draw from 0); from 3698175007 a draw of 3
+    // gives 0.
     void pickCell_data()
     {
         QTest::addColumn<uint>("state");
@@ -185,9 +193,9 @@ private slots:
         // clang-format off
         QTest::newRow("both lists empty: no draw")
             << 134775814u << "" << "" << "" << "" << "" << 134775814u;
-        QTest::newRow("only the pyramid list: Random(2) gives its second cell")
+        QTest::newRow("only the pyramid list: a draw of 2 gives its second cell")
             << 134775814u << "2,1 2,2" << "" << "(2,2)" << "(2,1)" << "" << 3698175007u;
-        QTest::newRow("only the stock list: Random(8) gives its seventh cell")
+        QTest::newRow("only the stock list: a draw of 8 gives its seventh cell")
             << 134775814u << "" << "8,1 8,2 8,3 8,4 8,5 8,6 8,7 9,8" << "(8,7)" << ""
             << "(8,1) (8,2) (8,3) (8,4) (8,5) (8,6) (9,8)" << 3698175007u;
         QTest::newRow("a single cell is still drawn for")

@@ -1,25 +1,42 @@
 // Runs the built velmora-deal and reads what it prints.
 #include <QProcess>
+#include <QRegularExpression>
 #include <QtTest>
 
 namespace {
 
 const QString DealTool = QStringLiteral(VELMORA_DEAL_PATH);
 
-// The deal from generator state 0: apex Ace of hearts, and the front row as
-// the deal generator's worked example gives it.
-const QString StateZeroDeal = QStringLiteral(
-    "26\n"
-    "30 6\n"
-    "34 0 38\n"
-    "37 41 47 24\n"
-    "23 32 36 33 44\n"
-    "4 17 21 2 11 7\n"
-    "14 48 35 1 49 12 10\n"
-    "29 18 19 50 31 43 15 45\n"
-    "39 16 9 51 8 27 22 5\n"
-    "28 46 42 13 25 3 40 20\n"
-    "draws 149 attempts 1\n");
+// What is wrong with one deal as the printer writes it, or "": rows 1 to 10
+// of slots (the pyramid's rows of 1 to 7, the stock's of 8), each slot once,
+// then a line with the deal's draws and attempts. The deals themselves are
+// pinned by the deal generator's own tests.
+QString DealTextFault(const QString& deal)
+{
+    const QStringList lines = deal.split('\n', Qt::SkipEmptyParts);
+    if (lines.size() != 11)
+        return QStringLiteral("%1 lines").arg(lines.size());
+    QStringList allSlots;
+    for (int row = 0; row < 10; ++row) {
+        const QStringList rowSlots = lines.at(row).split(' ');
+        if (rowSlots.size() != (row < 7 ? row + 1 : 8))
+            return QStringLiteral("row %1 reads \"%2\"").arg(row + 1).arg(lines.at(row));
+        for (const QString& slot : rowSlots) {
+            bool number = false;
+            const int value = slot.toInt(&number);
+            if (!number || value < 0 || value > 51)
+                return QStringLiteral("row %1 holds \"%2\"").arg(row + 1).arg(slot);
+        }
+        allSlots << rowSlots;
+    }
+    allSlots.removeDuplicates();
+    if (allSlots.size() != 52)
+        return QStringLiteral("%1 different slots").arg(allSlots.size());
+    static const QRegularExpression cost(QStringLiteral("^draws [1-9][0-9]* attempts [1-9][0-9]*$"));
+    if (!cost.match(lines.at(10)).hasMatch())
+        return QStringLiteral("last line \"%1\"").arg(lines.at(10));
+    return {};
+}
 
 struct Run {
     int exitCode = -1;
@@ -46,36 +63,31 @@ class TestDealPrinter : public QObject {
     Q_OBJECT
 
 private slots:
-    void printsTheDealOfStateZero()
+    void printsADealAsRowsOfSlots()
     {
         const Run run = RunTool({"0"});
         QCOMPARE(run.exitCode, 0);
-        QCOMPARE(run.out, StateZeroDeal);
+        QCOMPARE(DealTextFault(run.out), QString());
+        QVERIFY(run.out.endsWith('\n'));
         QVERIFY(run.err.isEmpty());
+        // The state given decides the deal.
+        QVERIFY(RunTool({"1"}).out != run.out);
     }
 
     void printsConsecutiveDealsOfOneRun()
     {
+        const Run single = RunTool({"0"});
         const Run run = RunTool({"0", "3"});
         QCOMPARE(run.exitCode, 0);
         const QStringList deals = run.out.split("\n\n");
         QCOMPARE(deals.size(), 3);
-        QCOMPARE(deals.at(0) + '\n', StateZeroDeal);
-        for (const QString& deal : deals.mid(1)) {
-            const QStringList lines = deal.split('\n', Qt::SkipEmptyParts);
-            QCOMPARE(lines.size(), 11);
-            QStringList allSlots;
-            for (int row = 0; row < 10; ++row) {
-                const QStringList rowSlots = lines.at(row).split(' ');
-                QCOMPARE(rowSlots.size(), row < 7 ? row + 1 : 8);
-                allSlots << rowSlots;
-            }
-            allSlots.removeDuplicates();
-            QCOMPARE(allSlots.size(), 52);
-            QVERIFY(lines.at(10).startsWith("draws "));
-        }
-        // The second deal draws on from where the first left the generator.
+        // The first deal of a run is the deal of the state given.
+        QCOMPARE(deals.at(0) + '\n', single.out);
+        for (const QString& deal : deals)
+            QCOMPARE(DealTextFault(deal), QString());
+        // The later deals draw on from where the one before left the generator.
         QVERIFY(deals.at(1) != deals.at(0));
+        QVERIFY(deals.at(2) != deals.at(1));
     }
 
     void acceptsTheHighestState()

@@ -259,14 +259,18 @@ private slots:
 
     void winByKing()
     {
-        // The first generator state whose winning game ends with a King.
+        // The first generator state whose winning game ends with a King. A
+        // step is a King's in 4 of 28, so the first few states hold one; the
+        // bound turns a deal that never ends on a King into a failure.
+        constexpr std::uint32_t StatesTried = 1000;
         std::uint32_t state = 0;
-        for (;; ++state) {
+        for (; state < StatesTried; ++state) {
             RandSeed = state;
             game->MakeDeal();
             if (game->Steps[0].Card2 == EMPTY)
                 break;
         }
+        QVERIFY2(state < StatesTried, "no deal from the first 1000 generator states ends its winning game on a King");
         game->StartGame();
         for (int i = StepCount - 1; i > 0; --i) {
             game->PickFirst(game->Steps[i].Card1);
