@@ -63,7 +63,7 @@ public:
     void DeselectCard(std::uint8_t slot) override;
     std::uint8_t CardRank(std::uint8_t slot) override;
     void FillTableTeal() override;
-    void StampFace(std::uint8_t slot, int centreX, int centreY) override;
+    void StampFace(std::uint8_t slot, int left, int top) override;
     int ClientAreaWidth() override;
     int ClientAreaHeight() override;
     double Now() override;
