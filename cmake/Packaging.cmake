@@ -29,6 +29,7 @@ velmora_package_maintainer(VELMORA_MAINTAINER)
 # CHANGELOG.md is the one list of releases: the metainfo's releases and the
 # package's changelog are made from it, and its newest release is this build.
 velmora_read_changelog(${CMAKE_CURRENT_SOURCE_DIR}/CHANGELOG.md "${VELMORA_MAINTAINER}")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/CHANGELOG.md)
 if(NOT VELMORA_RELEASE_VERSION STREQUAL PROJECT_VERSION)
   message(FATAL_ERROR "The newest release in CHANGELOG.md is ${VELMORA_RELEASE_VERSION}, but the project is "
                       "${PROJECT_VERSION}: add the release to CHANGELOG.md, or move project(VERSION) with it")

@@ -40,7 +40,6 @@ function(_velmora_xml_escape text out)
 endfunction()
 
 function(velmora_read_changelog file maintainer)
-  set_property(DIRECTORY ${CMAKE_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${file})
   file(READ ${file} text)
   set(version "")
   set(item "") # the XML text of the item being read, its lines joined by spaces
