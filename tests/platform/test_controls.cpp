@@ -9,7 +9,9 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QtTest>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -69,6 +71,43 @@ struct Picture {
         made->Show();
         return made;
     }
+};
+
+// Looks at the message box that ShowMessage opens, from inside the box's
+// modal loop, and then closes it whatever the look found: a check that fails
+// returns from the look early, and a box left open would hold ShowMessage,
+// and the test, for ever. Made just before ShowMessage and owned by the test,
+// so a box that never opens leaves nothing behind to run later.
+class BoxWatch {
+public:
+    explicit BoxWatch(std::function<void(QMessageBox*)> look = {})
+        : look_(std::move(look))
+    {
+        timer_.setInterval(0);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { Look(); });
+        timer_.start();
+    }
+    bool Opened() const { return opened_; }
+
+private:
+    void Look()
+    {
+        QMessageBox* box = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* b = qobject_cast<QMessageBox*>(w); b && b->isVisible())
+                box = b;
+        if (!box)
+            return; // not open yet: looked for again on the next turn of the loop
+        timer_.stop();
+        opened_ = true;
+        const auto close = qScopeGuard([box] { box->accept(); });
+        if (look_)
+            look_(box);
+    }
+
+    std::function<void(QMessageBox*)> look_;
+    QTimer timer_;
+    bool opened_ = false;
 };
 } // namespace
 
@@ -398,14 +437,13 @@ private slots:
         QTRY_VERIFY(ticks >= 2);
 
         int ticksBehindBox = 0;
-        QTimer::singleShot(0, [&] {
+        BoxWatch watch([&](QMessageBox*) {
             const int start = ticks;
             QTRY_VERIFY(ticks >= start + 3);
             ticksBehindBox = ticks - start;
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
-                box->accept();
         });
         ShowMessage("x");
+        QVERIFY(watch.Opened());
         QVERIFY(ticksBehindBox >= 3);
 
         timer.SetEnabled(false);
@@ -432,29 +470,32 @@ private slots:
     void messageBoxShowsCarriageReturnsAsLines()
     {
         QString title, text;
-        bool centred = false;
-        QTimer::singleShot(0, [&] {
-            QTRY_VERIFY(QApplication::activeModalWidget() != nullptr);
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            QVERIFY(box);
+        bool modal = false, centred = false;
+        qsizetype buttons = 0;
+        BoxWatch watch([&](QMessageBox* box) {
             title = box->windowTitle();
             text = box->text();
+            modal = QApplication::activeModalWidget() == box;
             centred = box->parentWidget() == nullptr;
-            QCOMPARE(box->buttons().size(), 1);
-            box->accept();
+            buttons = box->buttons().size();
         });
         ShowMessage("\r\r\r　　　おめでとう　　　\r\r\r");
+        QVERIFY(watch.Opened());
         QCOMPARE(title, QApplication::applicationName());
         QCOMPARE(text, QString::fromUtf8("\n\n\n　　　おめでとう　　　\n\n\n"));
+        QVERIFY(modal);
         QVERIFY(centred);
+        QCOMPARE(buttons, qsizetype(1));
     }
 
     void hookAnswersTheBox()
     {
         std::vector<std::string> seen;
         SetMessageHook([&](const std::string& t) { seen.push_back(t); });
+        BoxWatch watch; // a box opened in spite of the hook is closed, and counted
         ShowMessage("one");
         SetMessageHook(nullptr);
+        QVERIFY(!watch.Opened());
         QCOMPARE(seen.size(), std::size_t(1));
         QCOMPARE(seen[0], std::string("one"));
     }
