@@ -5,9 +5,11 @@ class TFormTrump;
 class TFormSimon;
 
 // The program's three windows, made in the order the program depends on: the
-// Pyramid window first (it becomes the main window), then the card sheet, so
-// that it is loaded before any timer can tick, then the hidden Simon window.
-// They are destroyed in the reverse order.
+// Pyramid window first (it becomes the main window), then the card sheet,
+// which every face is copied from and whose colours the Simon table takes,
+// then the hidden Simon window. All three are made before the event loop
+// runs, so the first tick finds the sheet; its picture is decoded only when
+// that tick paints the first face. They are destroyed in the reverse order.
 class Windows {
 public:
     Windows();

@@ -4,8 +4,9 @@
 // timer ticks) and returns; used by handlers that animate in a loop.
 void ProcessMessages();
 
-// Sets the process up before the first window: high-DPI scaling without
-// blurring the pictures and the Japanese font substitutions.
+// Sets the process up before the first window: the Japanese font
+// substitutions. Nothing is set for high-DPI screens; Qt scales the windows
+// by itself.
 void InitApplication();
 
 // What start-up leaves until the main window is on screen: the check for a

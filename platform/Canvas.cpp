@@ -1,6 +1,5 @@
 #include "Canvas.h"
 
-#include <QPainter>
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -227,21 +226,12 @@ void TCanvas::CopyRect(const TRect& dest, const TCanvas& source, const TRect& sr
     if (dest.Width() <= 0 || dest.Height() <= 0 || src.Width() <= 0 || src.Height() <= 0)
         return;
     source.MakeHeldCopies(); // the source as it stands now
-    if (dest.Width() != src.Width() || dest.Height() != src.Height()) {
-        MakeHeldCopies();
-        // Different sizes stretch; nothing in the games needs it, but it must not fail.
-        if (Indexed())
-            MakeRgb32(); // Qt paints on 32-bit pictures only
-        QPainter painter(&image_);
-        painter.drawImage(QRect(dest.Left, dest.Top, dest.Width(), dest.Height()), source.image_,
-                          QRect(src.Left, src.Top, src.Width(), src.Height()));
-        Changed(Clipped(dest, image_.width(), image_.height()));
-        return;
-    }
-    // Equal sizes: a pixel-for-pixel copy, cut to what lies on both bitmaps.
+    // Pixel for pixel, cut to what both rectangles hold and to what lies on both bitmaps.
     const int dx = src.Left - dest.Left;
     const int dy = src.Top - dest.Top;
-    TRect d = Clipped(dest, image_.width(), image_.height());
+    const TRect both =
+        Bounds(dest.Left, dest.Top, std::min(dest.Width(), src.Width()), std::min(dest.Height(), src.Height()));
+    TRect d = Clipped(both, image_.width(), image_.height());
     const TRect s = Clipped(Rect(d.Left + dx, d.Top + dy, d.Right + dx, d.Bottom + dy), source.image_.width(),
                             source.image_.height());
     d = Rect(s.Left - dx, s.Top - dy, s.Right - dx, s.Bottom - dy);
@@ -365,62 +355,37 @@ void TCanvas::Rectangle(const TRect& r)
 {
     MakeHeldCopies();
     const TRect c = Clipped(r, image_.width(), image_.height());
-    if (Pen.Mode == TPenMode::pmNot) {
-        if (c.Width() <= 0 || c.Height() <= 0)
-            return;
-        if (Indexed()) {
-            // Each entry to the one holding its complement, added when missing.
-            std::array<uchar, MaxColours> complement{};
-            const QList<QRgb> colours = image_.colorTable();
-            bool room = true;
-            for (qsizetype i = 0; i < colours.size() && room; ++i) {
-                const int index = IndexOf(Complement(colours[i]));
-                room = index >= 0;
-                complement[i] = static_cast<uchar>(index);
-            }
-            if (room) {
-                const auto rows = RowsOf<uchar>(image_, c);
-                for (int row = 0; row < c.Height(); ++row) {
-                    uchar* line = rows.Row(row);
-                    for (int x = 0; x < c.Width(); ++x)
-                        line[x] = complement[line[x]];
-                }
-                Changed(c);
-                return;
-            }
-            MakeRgb32();
-        }
-        const auto rows = RowsOf<QRgb>(image_, c);
-        for (int row = 0; row < c.Height(); ++row) {
-            QRgb* line = rows.Row(row);
-            for (int x = 0; x < c.Width(); ++x)
-                line[x] = Complement(line[x]);
-        }
-        Changed(c);
+    if (c.Width() <= 0 || c.Height() <= 0)
         return;
-    }
-    FillRect(r);
-    const QRgb colour = ToQRgb(Pen.Color);
-    int pen = Indexed() ? IndexOf(colour) : -1;
-    if (Indexed() && pen < 0)
+    if (Indexed()) {
+        // Each entry to the one holding its complement, added when missing.
+        std::array<uchar, MaxColours> complement{};
+        const QList<QRgb> colours = image_.colorTable();
+        bool room = true;
+        for (qsizetype i = 0; i < colours.size() && room; ++i) {
+            const int index = IndexOf(Complement(colours[i]));
+            room = index >= 0;
+            complement[i] = static_cast<uchar>(index);
+        }
+        if (room) {
+            const auto rows = RowsOf<uchar>(image_, c);
+            for (int row = 0; row < c.Height(); ++row) {
+                uchar* line = rows.Row(row);
+                for (int x = 0; x < c.Width(); ++x)
+                    line[x] = complement[line[x]];
+            }
+            Changed(c);
+            return;
+        }
         MakeRgb32();
-    const uint penValue = Indexed() ? static_cast<uint>(pen) : colour; // QImage takes an entry on 8-bit pictures
-    for (int x = r.Left; x < r.Right; ++x) {
-        if (x < 0 || x >= image_.width())
-            continue;
-        if (r.Top >= 0 && r.Top < image_.height())
-            image_.setPixel(x, r.Top, penValue);
-        if (r.Bottom - 1 >= 0 && r.Bottom - 1 < image_.height())
-            image_.setPixel(x, r.Bottom - 1, penValue);
     }
-    for (int y = r.Top; y < r.Bottom; ++y) {
-        if (y < 0 || y >= image_.height())
-            continue;
-        if (r.Left >= 0 && r.Left < image_.width())
-            image_.setPixel(r.Left, y, penValue);
-        if (r.Right - 1 >= 0 && r.Right - 1 < image_.width())
-            image_.setPixel(r.Right - 1, y, penValue);
+    const auto rows = RowsOf<QRgb>(image_, c);
+    for (int row = 0; row < c.Height(); ++row) {
+        QRgb* line = rows.Row(row);
+        for (int x = 0; x < c.Width(); ++x)
+            line[x] = Complement(line[x]);
     }
+    Changed(c);
 }
 
 TColor TCanvas::Pixel(int x, int y) const

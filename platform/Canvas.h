@@ -29,7 +29,8 @@ inline TRect Bounds(int left, int top, int width, int height)
     return {left, top, left + width, top + height};
 }
 
-enum class TPenMode { pmCopy, pmNot };
+// The inverting mode is the only one the games draw with: a card's highlight.
+enum class TPenMode { pmNot };
 
 // The drawing surface of a bitmap. Everything drawn is clipped to the bitmap
 // and reported to the owner, which repaints just that rectangle.
@@ -46,18 +47,19 @@ public:
         TColor Color = clWhite;
     } Brush;
     struct {
-        TPenMode Mode = TPenMode::pmCopy;
-        TColor Color = clBlack;
+        TPenMode Mode = TPenMode::pmNot;
     } Pen;
 
     TRect ClipRect() const { return {0, 0, image_.width(), image_.height()}; }
 
-    // Plain source copy of src (on source) onto dest; equal sizes copy pixel for pixel.
-    // A copy that replaces the whole picture shares the source's pixels until either side is written.
+    // Plain source copy of src (on source) onto dest, pixel for pixel and never
+    // scaled: of rectangles of different sizes, only what fits in both is
+    // copied, from their top left corners. A copy that replaces the whole
+    // picture shares the source's pixels until either side is written.
     void CopyRect(const TRect& dest, const TCanvas& source, const TRect& src);
     void FillRect(const TRect& r); // with Brush.Color
-    // With Pen.Mode pmNot every pixel of the rectangle, outline and inside,
-    // becomes its complement once; with pmCopy: outline in Pen.Color, inside in Brush.Color.
+    // Every pixel of the rectangle, outline and inside, becomes its complement
+    // once (Pen.Mode pmNot); the brush colour plays no part.
     void Rectangle(const TRect& r);
     TColor Pixel(int x, int y) const; // clBlack outside the bitmap
 

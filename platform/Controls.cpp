@@ -22,26 +22,6 @@ TMouseButton ButtonOf(Qt::MouseButton button)
         return mbExtra;
     }
 }
-
-TShiftState ShiftOf(const QMouseEvent* event)
-{
-    TShiftState shift = 0;
-    const auto mods = event->modifiers();
-    if (mods & Qt::ShiftModifier)
-        shift |= ssShift;
-    if (mods & Qt::AltModifier)
-        shift |= ssAlt;
-    if (mods & Qt::ControlModifier)
-        shift |= ssCtrl;
-    const auto buttons = event->buttons();
-    if (buttons & Qt::LeftButton)
-        shift |= ssLeft;
-    if (buttons & Qt::RightButton)
-        shift |= ssRight;
-    if (buttons & Qt::MiddleButton)
-        shift |= ssMiddle;
-    return shift;
-}
 } // namespace
 
 namespace {
@@ -95,7 +75,7 @@ void TGraphicControl::mousePressEvent(QMouseEvent* event)
 {
     event->accept();
     if (OnMouseDown)
-        OnMouseDown(this, ButtonOf(event->button()), ShiftOf(event), event->position().toPoint().x(),
+        OnMouseDown(this, ButtonOf(event->button()), TShiftState{}, event->position().toPoint().x(),
                     event->position().toPoint().y());
 }
 
@@ -104,7 +84,7 @@ void TGraphicControl::mouseDoubleClickEvent(QMouseEvent* event)
     // The second press of a double click is a press of its own.
     event->accept();
     if (OnMouseDown)
-        OnMouseDown(this, ButtonOf(event->button()), ShiftOf(event) | ssDouble, event->position().toPoint().x(),
+        OnMouseDown(this, ButtonOf(event->button()), TShiftState{}, event->position().toPoint().x(),
                     event->position().toPoint().y());
 }
 
@@ -112,7 +92,7 @@ void TGraphicControl::mouseReleaseEvent(QMouseEvent* event)
 {
     event->accept();
     if (OnMouseUp)
-        OnMouseUp(this, ButtonOf(event->button()), ShiftOf(event), event->position().toPoint().x(),
+        OnMouseUp(this, ButtonOf(event->button()), TShiftState{}, event->position().toPoint().x(),
                   event->position().toPoint().y());
 }
 
@@ -120,7 +100,7 @@ void TGraphicControl::mouseMoveEvent(QMouseEvent* event)
 {
     event->accept();
     if (OnMouseMove)
-        OnMouseMove(this, ShiftOf(event), event->position().toPoint().x(), event->position().toPoint().y());
+        OnMouseMove(this, TShiftState{}, event->position().toPoint().x(), event->position().toPoint().y());
 }
 
 TImage::TImage(QWidget* layer)

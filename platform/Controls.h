@@ -10,16 +10,9 @@
 // further button of a many-button mouse is mbExtra. None of them is the left
 // button: only the left button drags.
 enum TMouseButton { mbLeft, mbRight, mbMiddle, mbX1, mbX2, mbExtra };
-enum TShiftFlag : unsigned {
-    ssShift = 1,
-    ssAlt = 2,
-    ssCtrl = 4,
-    ssLeft = 8,
-    ssRight = 16,
-    ssMiddle = 32,
-    ssDouble = 64
-};
-using TShiftState = unsigned;
+// Nothing reads which keys and buttons are held; the type stays so that
+// every mouse handler keeps the form (sender, button, shift, x, y).
+struct TShiftState {};
 
 class QTextEdit;
 class TGraphicControl;
@@ -48,8 +41,6 @@ public:
     int Top() const { return y(); }
     int Width() const { return width(); }
     int Height() const { return height(); }
-    void SetLeft(int left) { move(left, y()); }
-    void SetTop(int top) { move(x(), top); }
     void SetPos(int left, int top) { move(left, top); }
     void SetBounds(int left, int top, int width, int height) { setGeometry(left, top, width, height); }
     bool Visible() const { return !isHidden(); }

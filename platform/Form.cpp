@@ -9,11 +9,6 @@ namespace {
 TForm* mainForm = nullptr;
 }
 
-TForm* MainForm()
-{
-    return mainForm;
-}
-
 TForm::TForm(const QString& caption, int storedWidth, int storedHeight, TColor color, const TFontSpec& font)
     : QWidget(nullptr)
     , layer_(new QWidget(this))

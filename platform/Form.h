@@ -33,6 +33,7 @@ public:
     // The main window's close ends the program; any other window only hides.
     void Close();
 
+    // The first form made becomes the application's main window.
     bool IsMainForm() const;
     void setVisible(bool visible) override;
 
@@ -47,6 +48,3 @@ private:
     QWidget* layer_;
     bool centred_ = false;
 };
-
-// The first form made becomes the application's main window.
-TForm* MainForm();

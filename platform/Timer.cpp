@@ -56,8 +56,3 @@ void TTimer::SetManualTicks(bool manual)
     for (TTimer* t : AllTimers())
         t->Restart();
 }
-
-bool TTimer::ManualTicks()
-{
-    return manualTicks;
-}

@@ -29,7 +29,6 @@ public:
     // Tests drive every tick by hand: no timer starts ticking on its own
     // while this is set.
     static void SetManualTicks(bool manual);
-    static bool ManualTicks();
 
 private:
     void Restart();

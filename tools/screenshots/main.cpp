@@ -38,7 +38,7 @@ void Grab(const QString& name, QWidget* window = FormPyramid)
 // A left press on the slot's sprite, as the sprite hands it to the window.
 void Press(TFormPyramid* pyramid, std::uint8_t slot)
 {
-    pyramid->CardMouseDown(pyramid->Deck()->Cards[slot], mbLeft, 0, 0, 0);
+    pyramid->CardMouseDown(pyramid->Deck()->Cards[slot], mbLeft, TShiftState{}, 0, 0);
 }
 
 void PlaySteps(TFormPyramid* pyramid, int from, int downTo)
