@@ -14,11 +14,28 @@ private slots:
             QCOMPARE(Random(52), e);
     }
 
+    // The state after the first draws from 0, and after one draw from the
+    // top of the range, where the product wraps modulo 2^32.
+    void stateAdvancesByTheLinearCongruence_data()
+    {
+        QTest::addColumn<std::uint32_t>("start");
+        QTest::addColumn<int>("draws");
+        QTest::addColumn<std::uint32_t>("state");
+        QTest::newRow("0, one draw") << 0u << 1 << 1u;
+        QTest::newRow("0, two draws") << 0u << 2 << 134775814u;
+        QTest::newRow("0, three draws") << 0u << 3 << 3698175007u;
+        QTest::newRow("0, five draws") << 0u << 5 << 1172187917u;
+        QTest::newRow("top, one draw") << 0xFFFFFFFFu << 1 << 4160191484u;
+    }
     void stateAdvancesByTheLinearCongruence()
     {
-        RandSeed = 0xFFFFFFFFu;
-        Random(7);
-        QCOMPARE(RandSeed, static_cast<std::uint32_t>(0xFFFFFFFFull * 134775813ull + 1ull));
+        QFETCH(std::uint32_t, start);
+        QFETCH(int, draws);
+        QFETCH(std::uint32_t, state);
+        RandSeed = start;
+        for (int i = 0; i < draws; ++i)
+            Random(7);
+        QCOMPARE(RandSeed, state);
     }
 
     void rangeIsZeroToNMinusOne_data()
@@ -47,10 +64,12 @@ private slots:
 
     void highBitsOfTheProduct()
     {
-        // The result is the top half of seed * n, not seed mod n.
+        // The result is the top half of seed * n, not seed mod n: from
+        // 0x7FFFFFFF the state becomes 2012707836, and the top half of
+        // 2012707836 * 1000 is 468, where the state mod 1000 would be 836.
         RandSeed = 0x7FFFFFFFu;
-        const std::uint32_t next = 0x7FFFFFFFu * 134775813u + 1u;
-        QCOMPARE(Random(1000), static_cast<std::uint32_t>((std::uint64_t(next) * 1000u) >> 32));
+        QCOMPARE(Random(1000), 468u);
+        QCOMPARE(RandSeed, 2012707836u);
     }
 };
 
