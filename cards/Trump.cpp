@@ -15,7 +15,6 @@ void TTrump::CreateCards(TForm* window)
         card->Tag = i;
         card->Suit = SortedSuit(i);
         card->Rank = SortedRank(i);
-        CardIndex[card->Suit][card->Rank] = i;
         card->PaintFace();
     }
 }
@@ -42,8 +41,6 @@ void TTrump::ExchangeCards(std::uint8_t i, std::uint8_t j)
     b->Rank = rank;
     a->PaintFace();
     b->PaintFace();
-    CardIndex[a->Suit][a->Rank] = i;
-    CardIndex[b->Suit][b->Rank] = j;
 }
 
 void TTrump::Shuffle()

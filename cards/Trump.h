@@ -12,8 +12,7 @@ class TForm;
 // faces that the slots show, never the sprites.
 class TTrump {
 public:
-    std::array<TCard*, 52> Cards{};  // owned by the window they were made on
-    std::uint8_t CardIndex[4][14]{}; // [Suit][Rank] -> slot showing that face
+    std::array<TCard*, 52> Cards{}; // owned by the window they were made on
 
     void CreateCards(TForm* window);
     // Both windows' idle ticks hide every card sixty times a second, and the

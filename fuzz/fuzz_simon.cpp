@@ -8,8 +8,9 @@
 // own at the end of the input (so that a scripted game keeps its moves
 // whatever happens in the falls), and while an end-of-game box is open further
 // events arrive inside it. The tableau is checked after every event; an event
-// during a fall must not change it at all, and a whole drag must do exactly
-// what the rules say of it.
+// during a fall must not change it at all, nor may one between games (from a
+// result to the next deal) move or light up any card, and a whole drag must
+// do exactly what the rules say of it.
 #include "FakeSimonView.h"
 #include "FuzzCheck.h"
 #include "FuzzInput.h"
@@ -19,6 +20,7 @@
 #include "TableauCheck.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 
@@ -38,13 +40,16 @@ constexpr int MaxClientHeight = 3000;
 constexpr std::size_t HeaderBytes = 6;
 
 // The fake window, with input arriving while its end-of-game box is open; it
-// counts the deals by the table repaint that starts each one.
+// counts the deals by the table repaint that starts each one, and knows when
+// no game is on: before the first deal, and from a result to the next deal.
 class SessionView : public FakeSimonView {
 public:
     std::function<void(const std::string&)> OnBoxOpen;
     long Deals = 0;
+    bool BetweenGames = true;
     void ShowMessage(const std::string& text) override
     {
+        BetweenGames = true;
         FakeSimonView::ShowMessage(text);
         if (OnBoxOpen)
             OnBoxOpen(text);
@@ -52,8 +57,24 @@ public:
     void FillTable(TColor color) override
     {
         ++Deals;
+        BetweenGames = false;
         FakeSimonView::FillTable(color);
     }
+};
+
+// The tableau with every sprite's place and highlight: what no input may
+// change between games.
+struct Placement {
+    TableauSnapshot tableau;
+    std::array<std::array<int, 3>, SlotCount> sprites;
+
+    Placement(const SimonGame& game, const FakeSimonView& view)
+        : tableau(game)
+    {
+        for (int s = 0; s < SlotCount; ++s)
+            sprites[s] = {view.Sprites[s].Left, view.Sprites[s].Top, view.Sprites[s].Selected};
+    }
+    bool operator==(const Placement& o) const { return tableau == o.tableau && sprites == o.sprites; }
 };
 
 class SimonSession {
@@ -99,7 +120,20 @@ private:
         OpCount
     };
 
+    // One event, then the checks; true when it answers the box it came in.
     bool Event()
+    {
+        const bool betweenGames = view_.BetweenGames;
+        const long deals = view_.Deals;
+        const Placement before(game_, view_);
+        const bool answer = Dispatch();
+        // A Start or New game among the events inside a box deals again.
+        if (betweenGames && view_.Deals == deals)
+            Require(Placement(game_, view_) == before, "input between games moved a card");
+        return answer;
+    }
+
+    bool Dispatch()
     {
         const std::uint8_t op = in_->U8() % OpCount;
         if (captured_ >= 0 && !view_.Sprites[captured_].Visible)
@@ -154,17 +188,17 @@ private:
             MakeLegalMove(in_->U8());
             break;
         case Start:
-            game_.ButtonStartClick();
+            game_.Start();
             break;
         case New:
-            game_.ButtonNewClick();
+            game_.NewGame();
             break;
         case GiveUp:
-            game_.ButtonGiveUpClick();
+            game_.GiveUp();
             break;
         case Tick: // the timer ticks only while it is on
             if (view_.TimerEnabled)
-                game_.TimerStartTimer();
+                game_.Tick();
             break;
         case Resize:
             view_.Width = in_->U16() % (MaxClientWidth + 1);
@@ -193,12 +227,12 @@ private:
     }
 
     // Press, move the card's left edge onto the column, release: a whole drag.
-    // With no drag open and no suit falling the rules alone decide what it
-    // does: a move they allow takes the run off its column, any other leaves
-    // the tableau as it was.
+    // During a game, with no drag open and no suit falling, the rules alone
+    // decide what it does: a move they allow takes the run off its column,
+    // any other leaves the tableau as it was.
     void Drag(std::uint8_t slot, int column)
     {
-        const bool decided = !game_.Dragging && !game_.Falling() && game_.OnTable(slot);
+        const bool decided = !view_.BetweenGames && !game_.Dragging && !game_.Falling() && game_.OnTable(slot);
         const bool allowed = decided && Allowed(slot, column);
         const auto [from, depth] = game_.CardLocation[slot];
         const TableauSnapshot before(game_);
@@ -319,6 +353,18 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
         });
     return 0;
 }
+
+#ifdef VELMORA_FUZZ_REPLAY
+// The main test suite replays the committed inputs through this session and
+// asks how far they got, so that a corpus that no longer reaches a win, a fall
+// or a box is noticed. Not part of the fuzz build.
+extern "C" void SimonFuzzReached(long* wins, long* fallEvents, long* boxEvents)
+{
+    *wins = reached.wins;
+    *fallEvents = reached.fallEvents;
+    *boxEvents = reached.boxEvents;
+}
+#endif
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -21,8 +21,11 @@ constexpr int ButtonCloseTop = 11;
 // The close button is anchored to the panel's right edge: designed at left
 // 786 in an 872-pixel panel, it keeps that distance from the right.
 constexpr int ButtonCloseRightGap = DesignClientWidth - 786;
-constexpr unsigned TimerInterval = 1; // ms; ticks as often as the platform allows
-constexpr int StampsHeldBack = 64;    // about a second of idle stamps
+// 1 ms as the window was designed. The platform's timer raises any shorter
+// interval than TTimer::ResolutionMs (one display frame, 16 ms) to it, so the
+// idle animation ticks at most once a frame.
+constexpr unsigned TimerInterval = 1;
+constexpr int StampsHeldBack = 64; // about a second of idle stamps
 
 QPushButton* MakeButton(QWidget* parent, const char* caption, int left, int top)
 {
@@ -93,22 +96,22 @@ void TFormSimon::LayOut()
 
 void TFormSimon::TimerStartTimer()
 {
-    game_.TimerStartTimer();
+    game_.Tick();
 }
 
 void TFormSimon::ButtonStartClick()
 {
-    game_.ButtonStartClick();
+    game_.Start();
 }
 
 void TFormSimon::ButtonNewClick()
 {
-    game_.ButtonNewClick();
+    game_.NewGame();
 }
 
 void TFormSimon::ButtonGiveUpClick()
 {
-    game_.ButtonGiveUpClick();
+    game_.GiveUp();
 }
 
 void TFormSimon::ButtonCloseClick()
@@ -155,9 +158,9 @@ void TFormSimon::HideAllCards()
     deck_->HideAll();
 }
 
-void TFormSimon::ExchangeCards(std::uint8_t i, std::uint8_t j)
+void TFormSimon::ShuffleDeck()
 {
-    deck_->ExchangeCards(i, j);
+    deck_->Shuffle();
 }
 
 CardFace TFormSimon::Face(std::uint8_t slot)

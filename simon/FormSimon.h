@@ -48,7 +48,7 @@ private:
     // SimonView: what the game does to the sprites, the table and the timer.
     void MakeDeck() override;
     void HideAllCards() override;
-    void ExchangeCards(std::uint8_t i, std::uint8_t j) override;
+    void ShuffleDeck() override;
     simon::CardFace Face(std::uint8_t slot) override;
     int CardLeft(std::uint8_t slot) override;
     int CardTop(std::uint8_t slot) override;

@@ -1,6 +1,5 @@
 #include "SimonGame.h"
 #include "Random.h"
-#include "Shuffle.h"
 
 #include <algorithm>
 
@@ -78,16 +77,25 @@ void SimonGame::BeginPlay()
     DrawTable();
     Dragging = false;
     SuitsLeft = SuitCount;
+    ended_ = false;
     view_.SetTimerEnabled(false); // the dealt cards stay in view
 }
 
 void SimonGame::ShowResult(bool won)
 {
+    // A run still picked up goes back as a release over no column would put
+    // it, before the box: the event loop runs inside the box, and the drag
+    // would otherwise outlive the game.
+    if (Dragging) {
+        ReturnRun();
+        DeselectRun();
+    }
+    ended_ = true;
     view_.SetTimerEnabled(true);
     view_.ShowMessage(won ? WinMessage : LossMessage);
 }
 
-void SimonGame::TimerStartTimer()
+void SimonGame::Tick()
 {
     MakeDeck();
     view_.HideAllCards();
@@ -100,23 +108,23 @@ void SimonGame::TimerStartTimer()
 
 // The fall yields to the event loop, where the buttons stay live: a new deal
 // or a result box then would pull the falling suit's column from under it.
-void SimonGame::ButtonStartClick()
+void SimonGame::Start()
 {
     if (falling_)
         return;
     BeginPlay();
 }
 
-void SimonGame::ButtonNewClick()
+void SimonGame::NewGame()
 {
     if (falling_)
         return;
     MakeDeck();
-    ShuffleSlots([this](std::uint8_t i, std::uint8_t j) { view_.ExchangeCards(i, j); });
+    view_.ShuffleDeck();
     BeginPlay();
 }
 
-void SimonGame::ButtonGiveUpClick()
+void SimonGame::GiveUp()
 {
     if (falling_)
         return;
@@ -235,10 +243,11 @@ void SimonGame::RemoveSuit(int column)
 
 void SimonGame::CardMouseDown(std::uint8_t slot, bool leftButton, int x, int y)
 {
-    // The fall clears Dragging before it yields to the event loop; refusing
-    // presses until it ends keeps it clear, so no move, release or table
-    // press can touch the tableau meanwhile.
-    if (falling_ || Dragging || !leftButton)
+    // The fall clears Dragging before it yields to the event loop, and so
+    // does the end of a game before its box; refusing presses until the fall
+    // ends, or until the next deal, keeps it clear, so no move, release or
+    // table press can touch the tableau meanwhile.
+    if (falling_ || ended_ || Dragging || !leftButton)
         return;
     SelectRun(slot);
     DownX = x;
@@ -287,8 +296,12 @@ void SimonGame::ImageTableMouseDown(int x, int y)
         return;
     if (view_.TablePixel(x, y) != BaseColor)
         return;
-    // Only an uncovered base takes the run, which in play is an empty column:
-    // faces stamped by the idle animation can show the base colour anywhere.
+    // Only the ten bases are aqua: no colour of the card sheet is, nor the
+    // inverse of one in a highlighted face, so no stamped face looks like a
+    // base. A press finds a base only where no card covers it: in an empty
+    // column, which takes any run, or in the run's own column while the whole
+    // column is being dragged, which must not take it (MoveRun would append
+    // the column to itself). The column's length tells the two apart.
     const int column = ColumnAtBaseX(x);
     if (column == 0 || ColumnLength[column] != 0)
         return;

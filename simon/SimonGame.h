@@ -50,16 +50,19 @@ public:
     // A game: a fresh deal, drawn, with the idle animation stopped. The deck
     // is made first if no tick has made it yet.
     void BeginPlay();
+    // Ends a game: the idle animation resumes and the box tells the result.
+    // From then until the next deal no input moves a card.
     void ShowResult(bool won);
 
-    // The window's timer and buttons. A tick hides the cards and stamps a
-    // random face at a random point of the table; Start deals the deck as it
-    // stands, New game shuffles it first, Give up ends the game as lost. While
-    // a suit falls the buttons do nothing.
-    void TimerStartTimer();
-    void ButtonStartClick();
-    void ButtonNewClick();
-    void ButtonGiveUpClick();
+    // What the window's timer and buttons set going. A tick hides the cards
+    // and stamps a random face at a random point of the table; Start deals
+    // the deck as it stands, NewGame shuffles it first, GiveUp ends the game
+    // as lost, putting back a run still being dragged. While a suit falls
+    // the buttons do nothing.
+    void Tick();
+    void Start();
+    void NewGame();
+    void GiveUp();
 
     // Moves.
     void SelectRun(std::uint8_t slot);
@@ -86,6 +89,9 @@ private:
     SimonView& view_;
     bool deckMade_ = false;
     bool falling_ = false;
+    // A result was shown and no deal has come since: the cards stay as the
+    // game left them, hidden from the next tick, and take no input.
+    bool ended_ = false;
 };
 
 } // namespace simon

@@ -20,7 +20,9 @@ public:
     // showing the faces in creation order and their mouse events routed to the game.
     virtual void MakeDeck() = 0;
     virtual void HideAllCards() = 0;
-    virtual void ExchangeCards(std::uint8_t i, std::uint8_t j) = 0; // the two slots swap faces
+    // The deck permutes its faces over the 52 slots as they stand, with the
+    // 51 draws from the shared generator that ShuffleSlots (Shuffle.h) makes.
+    virtual void ShuffleDeck() = 0;
 
     virtual CardFace Face(std::uint8_t slot) = 0; // the face the slot's sprite shows now
     virtual int CardLeft(std::uint8_t slot) = 0;  // sprite's top-left, client coordinates

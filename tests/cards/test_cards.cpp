@@ -1,10 +1,14 @@
 #include "Card.h"
 #include "FormTrump.h"
 #include "Random.h"
+#include "Shuffle.h"
 #include "Trump.h"
 
 #include <QtTest>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 // The sheet's cell of a face, as the sprite must show it.
@@ -28,6 +32,16 @@ QImage Picture(TCard* card)
 struct FaceName {
     int suit, rank;
 };
+
+// "CA", "D10", "SK": the faces of slots 0..51 as one line of text.
+std::string FacesText(const TTrump& deck)
+{
+    static const char* const ranks[] = {"", "A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
+    std::string text;
+    for (const TCard* card : deck.Cards)
+        text += (text.empty() ? "" : " ") + std::string(1, "CDHS"[card->Suit]) + ranks[card->Rank];
+    return text;
+}
 } // namespace
 
 class TestCards : public QObject {
@@ -95,9 +109,6 @@ private slots:
             QCOMPARE(card->Top(), e.top);
             QCOMPARE(Picture(card), SheetCell(e.suit, e.rank));
         }
-        for (int s = 0; s < 4; ++s)
-            for (int r = 1; r <= 13; ++r)
-                QCOMPARE(int(deck->CardIndex[s][r]), 13 * s + r - 1);
         const QObjectList stack = window->Layer()->children();
         for (int i = 0; i < 52; ++i) {
             QCOMPARE(deck->Cards[i]->Tag, i);
@@ -207,7 +218,7 @@ private slots:
             QVERIFY(!c->Visible());
     }
 
-    void exchangeSwapsFacesAndIndex()
+    void exchangeSwapsFaces()
     {
         deck->Cards[40]->Select();
         const QPoint pos5 = deck->Cards[5]->pos();
@@ -216,8 +227,6 @@ private slots:
         QCOMPARE(int(deck->Cards[5]->Rank), 2);
         QCOMPARE(int(deck->Cards[40]->Suit), 0);
         QCOMPARE(int(deck->Cards[40]->Rank), 6);
-        QCOMPARE(int(deck->CardIndex[3][2]), 5);
-        QCOMPARE(int(deck->CardIndex[0][6]), 40);
         QCOMPARE(deck->Cards[5]->pos(), pos5);
         QCOMPARE(deck->Cards[5]->Tag, 5);
         QVERIFY(deck->Cards[40]->Selected);
@@ -227,48 +236,48 @@ private slots:
         for (int i = 0; i < 52; ++i) {
             QCOMPARE(int(deck->Cards[i]->Suit), i / 13);
             QCOMPARE(int(deck->Cards[i]->Rank), i % 13 + 1);
-            QCOMPARE(int(deck->CardIndex[i / 13][i % 13 + 1]), i);
         }
 
         deck->ExchangeCards(9, 9);
         QCOMPARE(int(deck->Cards[9]->Rank), 10);
-        QCOMPARE(int(deck->CardIndex[0][10]), 9);
         QCOMPARE(Picture(deck->Cards[9]), SheetCell(0, 10));
     }
 
+    // The shuffle from the generator's state 0, as tests/simon/golden/simon_golden.py
+    // works it out from the rule: for n from 51 down to 1, exchange n with a
+    // draw of n + 1, which is 51 draws in all.
     void shuffleFromStateZero()
     {
-        // The draws the shuffle makes: Random(52) for slot 51, Random(51) for slot 50, ...
-        std::uint32_t seed = 0;
-        std::swap(seed, RandSeed);
-        const std::uint32_t firstDraws[] = {0, 1, 43, 9, 13, 31};
-        for (int k = 0; k < 6; ++k)
-            QCOMPARE(Random(52 - k), firstDraws[k]);
-        RandSeed = 0;
+        std::vector<std::pair<int, int>> exchanges;
+        ShuffleSlots([&](std::uint8_t n, std::uint8_t j) { exchanges.emplace_back(n, j); });
+        const std::vector<std::pair<int, int>> expected = {
+            {51, 0},  {50, 1},  {49, 43}, {48, 9}, {47, 13}, {46, 31}, {45, 14}, {44, 7},  {43, 16}, {42, 18}, {41, 3},
+            {40, 19}, {39, 2},  {38, 32}, {37, 2}, {36, 10}, {35, 33}, {34, 12}, {33, 26}, {32, 10}, {31, 22}, {30, 26},
+            {29, 21}, {28, 8},  {27, 4},  {26, 8}, {25, 12}, {24, 6},  {23, 19}, {22, 6},  {21, 10}, {20, 3},  {19, 17},
+            {18, 5},  {17, 13}, {16, 16}, {15, 7}, {14, 13}, {13, 11}, {12, 0},  {11, 1},  {10, 1},  {9, 5},   {8, 0},
+            {7, 4},   {6, 0},   {5, 4},   {4, 3},  {3, 3},   {2, 2},   {1, 1}};
+        QCOMPARE(exchanges, expected);
+        QCOMPARE(RandSeed, 2394477743u); // the state after 51 draws
 
+        RandSeed = 0;
         deck->Shuffle();
+        QCOMPARE(RandSeed, 2394477743u);
+        QCOMPARE(FacesText(*deck),
+                 std::string("S8 H4 HQ S10 D8 D3 H5 H2 DK S4 S7 SQ SK CQ DJ S6 SJ S9 C6 D5 S3 HK DQ S2 C7 H9 "
+                             "H3 C5 C9 D9 H10 D10 HJ HA CK H8 CJ SA H7 C3 D7 C4 D6 D4 C8 D2 H6 DA C10 S5 C2 CA"));
+        // Every exchange repaints both faces.
         const struct {
             int slot;
             FaceName face;
-        } expected[] = {{0, {3, 8}}, {1, {2, 4}}, {2, {2, 12}}, {3, {3, 10}}, {51, {0, 1}}};
-        for (const auto& e : expected) {
-            QCOMPARE(int(deck->Cards[e.slot]->Suit), e.face.suit);
-            QCOMPARE(int(deck->Cards[e.slot]->Rank), e.face.rank);
+        } painted[] = {{0, {3, 8}}, {1, {2, 4}}, {2, {2, 12}}, {3, {3, 10}}, {51, {0, 1}}};
+        for (const auto& e : painted)
             QCOMPARE(Picture(deck->Cards[e.slot]), SheetCell(e.face.suit, e.face.rank));
-        }
-        // A complete deck, the index in step with the faces, exactly 51 draws made.
-        bool seen[4][14] = {};
-        for (int i = 0; i < 52; ++i) {
-            const TCard* c = deck->Cards[i];
-            QVERIFY(!seen[c->Suit][c->Rank]);
-            seen[c->Suit][c->Rank] = true;
-            QCOMPARE(int(deck->CardIndex[c->Suit][c->Rank]), i);
-        }
-        std::uint32_t replay = 0;
-        std::swap(replay, RandSeed);
-        for (int n = 51; n >= 1; --n)
-            Random(n + 1);
-        QCOMPARE(RandSeed, replay);
+        // A second shuffle permutes the faces as they stand: it does not start from the sorted deck.
+        deck->Shuffle();
+        QCOMPARE(RandSeed, 345107426u);
+        QCOMPARE(FacesText(*deck),
+                 std::string("SA H3 S9 CA H2 HA S4 D6 C6 C2 H7 C8 SJ D4 DK C5 HQ S5 C9 SK H4 H5 S6 H9 DJ D7 "
+                             "CJ D8 D3 DQ C4 D10 S2 S8 D2 C7 C3 HK D5 H8 S3 HJ S10 CQ DA SQ C10 H10 H6 D9 CK S7"));
     }
 
     void secondCreateCardsRestoresTheSortedFan()

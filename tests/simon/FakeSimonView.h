@@ -1,4 +1,5 @@
 #pragma once
+#include "Shuffle.h"
 #include "SimonView.h"
 
 #include <array>
@@ -11,9 +12,14 @@ namespace simon {
 
 // A window without a window: keeps what the game did to the sprites and the
 // table so tests can look at it, and lets a test act inside the event loop
-// passes of a fall (OnProcessMessages). Its sprites exist from the start,
-// hidden and in creation order, so a test can lay out faces before any deal;
-// MakeDeck only counts.
+// passes of a fall (OnProcessMessages) and as a box opens (OnMessage). Its
+// sprites exist from the start, hidden and in creation order, so a test can
+// lay out faces before any deal; MakeDeck only logs.
+//
+// Calls logs, in order, what the window's timer and buttons set going: "make
+// deck", "hide all", "shuffle", "stamp <slot> at <left>,<top>", "table" (the
+// repaint that starts a deal), "timer on", "timer off" and "box <text>". What
+// is done to single cards is kept in their sprites instead.
 class FakeSimonView : public SimonView {
 public:
     struct Sprite {
@@ -26,23 +32,18 @@ public:
         int Left, Top, Width, Height;
         TColor Color;
     };
-    struct Stamp {
-        std::uint8_t Slot;
-        int Left, Top;
-        bool operator==(const Stamp&) const = default;
-    };
 
     std::array<Sprite, SlotCount> Sprites{};
     std::vector<Fill> Fills;
-    std::vector<Stamp> Stamps;
+    std::vector<std::string> Calls;
     std::vector<std::uint8_t> HiddenOrder; // every HideCard, in order
     std::vector<std::string> Messages;
     bool TimerEnabled = true;
     // The client area, the button panel included; the table fills it above the panel.
     int Width = DesignClientWidth, Height = DesignClientHeight;
-    int DecksMade = 0;
     int ProcessCount = 0;
     std::function<void()> OnProcessMessages;
+    std::function<void()> OnMessage; // the box has opened
 
     FakeSimonView()
     {
@@ -50,13 +51,19 @@ public:
             Sprites[s].Face = {SortedSuit(static_cast<std::uint8_t>(s)), SortedRank(static_cast<std::uint8_t>(s))};
     }
 
-    void MakeDeck() override { ++DecksMade; }
+    void MakeDeck() override { Calls.push_back("make deck"); }
     void HideAllCards() override
     {
+        Calls.push_back("hide all");
         for (auto& sprite : Sprites)
             sprite.Visible = false;
     }
-    void ExchangeCards(std::uint8_t i, std::uint8_t j) override { std::swap(Sprites[i].Face, Sprites[j].Face); }
+    // The deck's own shuffle, over these sprites' faces.
+    void ShuffleDeck() override
+    {
+        Calls.push_back("shuffle");
+        ShuffleSlots([this](std::uint8_t i, std::uint8_t j) { std::swap(Sprites[i].Face, Sprites[j].Face); });
+    }
 
     CardFace Face(std::uint8_t slot) override { return Sprites[slot].Face; }
     int CardLeft(std::uint8_t slot) override { return Sprites[slot].Left; }
@@ -76,13 +83,20 @@ public:
     void SelectCard(std::uint8_t slot) override { Sprites[slot].Selected = true; }
     void DeselectCard(std::uint8_t slot) override { Sprites[slot].Selected = false; }
 
-    void FillTable(TColor color) override { Fills.push_back({0, 0, Width, TableHeight(), color}); }
+    void FillTable(TColor color) override
+    {
+        Calls.push_back("table");
+        Fills.push_back({0, 0, Width, TableHeight(), color});
+    }
     void FillTableRect(int left, int top, int width, int height, TColor color) override
     {
         Fills.push_back({left, top, width, height, color});
     }
     // Stamped faces are kept apart from the fills: TablePixel sees only the fills.
-    void StampFace(std::uint8_t slot, int left, int top) override { Stamps.push_back({slot, left, top}); }
+    void StampFace(std::uint8_t slot, int left, int top) override
+    {
+        Calls.push_back("stamp " + std::to_string(slot) + " at " + std::to_string(left) + "," + std::to_string(top));
+    }
     TColor TablePixel(int x, int y) override
     {
         if (x < 0 || y < 0 || x >= Width || y >= TableHeight())
@@ -96,8 +110,18 @@ public:
     int ClientAreaWidth() override { return Width; }
     int ClientAreaHeight() override { return Height; }
 
-    void SetTimerEnabled(bool enabled) override { TimerEnabled = enabled; }
-    void ShowMessage(const std::string& text) override { Messages.push_back(text); }
+    void SetTimerEnabled(bool enabled) override
+    {
+        Calls.push_back(enabled ? "timer on" : "timer off");
+        TimerEnabled = enabled;
+    }
+    void ShowMessage(const std::string& text) override
+    {
+        Calls.push_back("box " + text);
+        Messages.push_back(text);
+        if (OnMessage)
+            OnMessage();
+    }
     void ProcessMessages() override
     {
         ++ProcessCount;

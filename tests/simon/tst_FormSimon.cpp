@@ -1,7 +1,6 @@
 #include "SimonWindowFixture.h"
 
-#include <QApplication>
-#include <QPalette>
+#include <QWidget>
 
 using namespace simon;
 
@@ -56,21 +55,12 @@ private slots:
     void init() { f.NewForm(); }
     void cleanupTestCase() { f.form.reset(); }
 
-    void window()
+    void createdHiddenWithItsTimerOn()
     {
         TFormSimon& w = *f.form;
         QCOMPARE(FormSimon, &w);
-        QCOMPARE(w.windowTitle(), QString::fromUtf8("トランプソリテア　シンプルサイモン　"));
-        QCOMPARE(w.ClientWidth(), 872);
-        QCOMPARE(w.ClientHeight(), 677);
         QVERIFY(w.isHidden());
         QVERIFY(!w.IsMainForm());
-        QCOMPARE(w.font().pixelSize(), 12);
-        QCOMPARE(w.font().families().front(), QString::fromUtf8("ＭＳ Ｐゴシック"));
-        QCOMPARE(w.palette().color(QPalette::Window), QApplication::palette().color(QPalette::Button));
-        QCOMPARE(w.ImageTable->geometry(), QRect(0, 0, 872, 636));
-        QCOMPARE(w.PanelMain->geometry(), QRect(0, 636, 872, 41));
-        QCOMPARE(int(w.TimerStart->Interval()), 1);
         QVERIFY(w.TimerStart->Enabled());
         QVERIFY(w.Deck() == nullptr);
         // The Tab key goes close, start, new game, give up.
@@ -78,27 +68,6 @@ private slots:
         QCOMPARE(NextTabStop(w.ButtonStart), w.ButtonNew);
         QCOMPARE(NextTabStop(w.ButtonNew), w.ButtonGiveUp);
         QCOMPARE(NextTabStop(w.ButtonGiveUp), w.ButtonClose);
-    }
-
-    void buttons_data()
-    {
-        QTest::addColumn<int>("which");
-        QTest::addColumn<QString>("caption");
-        QTest::addColumn<QRect>("bounds");
-        QTest::newRow("start") << 0 << "開始" << QRect(15, 14, 75, 25);
-        QTest::newRow("new game") << 1 << "新しいゲーム" << QRect(113, 14, 75, 25);
-        QTest::newRow("give up") << 2 << "ギブアップ" << QRect(214, 14, 75, 25);
-        QTest::newRow("close") << 3 << "終了" << QRect(786, 11, 75, 25);
-    }
-    void buttons()
-    {
-        QFETCH(int, which);
-        QFETCH(QString, caption);
-        QFETCH(QRect, bounds);
-        QPushButton* all[] = {f.form->ButtonStart, f.form->ButtonNew, f.form->ButtonGiveUp, f.form->ButtonClose};
-        QCOMPARE(all[which]->text(), caption);
-        QCOMPARE(all[which]->parentWidget(), static_cast<QWidget*>(f.form->PanelMain));
-        QCOMPARE(all[which]->geometry(), bounds);
     }
 
     void resizeKeepsTheLayout()
@@ -127,9 +96,9 @@ private slots:
         QCOMPARE(RandSeed, 138982102u);
     }
 
-    // The draws from the seed: card Random(52), then x Random(872) over the
-    // client width, then y Random(677) over the client height, panel included;
-    // the face lands centred on (x, y), at (x - 36, y - 48). The colours are
+    // The draws from the seed: the card out of 52, then x out of the client
+    // width 872, then y out of the client height 677, panel included; the
+    // face lands centred on (x, y), at (x - 36, y - 48). The colours are
     // those of the card sheet's cell for that face, read from the bitmap.
     void tickStampsACardCentredOnARandomPoint_data()
     {

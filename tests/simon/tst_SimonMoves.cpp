@@ -16,31 +16,42 @@ private slots:
         QTest::addColumn<bool>("selects");
         // Column: C9, H5, H4, S3 -- and the same with H3 in place of S3.
         QTest::addColumn<bool>("endsInHearts");
-        QTest::newRow("H5 over H4 S3") << 2 << false << false;
-        QTest::newRow("H4 over S3") << 3 << false << false;
-        QTest::newRow("S3 alone, the last card") << 4 << true << false;
-        QTest::newRow("H5 H4 H3") << 2 << true << true;
-        QTest::newRow("H4 H3") << 3 << true << true;
-        QTest::newRow("C9 over H5") << 1 << false << true;
+        // The last card dragged away onto an empty column first: the column
+        // ends at H4, and past its end still lies H3, which would follow it.
+        QTest::addColumn<bool>("tailDraggedAway");
+        QTest::newRow("H5 over H4 S3") << 2 << false << false << false;
+        QTest::newRow("H4 over S3") << 3 << false << false << false;
+        QTest::newRow("S3 alone, the last card") << 4 << true << false << false;
+        QTest::newRow("H5 H4 H3") << 2 << true << true << false;
+        QTest::newRow("H4 H3") << 3 << true << true << false;
+        QTest::newRow("C9 over H5") << 1 << false << true << false;
+        QTest::newRow("H4, the last card once H3 has gone") << 3 << true << true << true;
+        QTest::newRow("H5 H4, once H3 has gone") << 2 << true << true << true;
     }
     void selectRun()
     {
         QFETCH(int, pressedDepth);
         QFETCH(bool, selects);
         QFETCH(bool, endsInHearts);
+        QFETCH(bool, tailDraggedAway);
         Table t;
         t.Lay(2, {{C, 9}, {H, 5}, {H, 4}, {endsInHearts ? H : S, 3}});
+        if (tailDraggedAway) {
+            t.DragTo(2, 4, 5);
+            QCOMPARE(t.Column(2), std::string("C9 H5 H4"));
+        }
         t.game.GrabbedCard = 40;
+        const int length = t.game.ColumnLength[2];
         const std::uint8_t pressed = t.At(2, pressedDepth);
         t.game.CardMouseDown(pressed, true, 7, 11);
         QCOMPARE(t.game.Dragging, selects);
         QCOMPARE(int(t.game.GrabbedCard), selects ? int(pressed) : 40);
         QCOMPARE(t.game.DownX, 7);
         QCOMPARE(t.game.DownY, 11);
-        for (int d = 1; d <= 4; ++d)
+        for (int d = 1; d <= length; ++d)
             QCOMPARE(t.view.Sprites[t.At(2, d)].Selected, selects && d >= pressedDepth);
         if (selects) // the run is raised above everything, in its order
-            QVERIFY(t.view.Sprites[t.At(2, 4)].Z > t.view.Sprites[pressed].Z || pressedDepth == 4);
+            QVERIFY(t.view.Sprites[t.At(2, length)].Z > t.view.Sprites[pressed].Z || pressedDepth == length);
     }
 
     void dragFollowsPointer()
@@ -297,8 +308,9 @@ private slots:
         QTest::newRow("no drag open") << 360 << 30 << false << 0;
         QTest::newRow("base of the run's own column") << 40 << 30 << true << 0;
         QTest::newRow("off the table") << -5 << 30 << true << 0;
-        // Between games the idle animation stamps faces on the table, and an
-        // inverted red pip is exactly the base colour.
+        // Aqua where no empty column's base lies, as no face of the card sheet
+        // can stamp it: the colour alone lets no column with cards, nor a
+        // point beside the ten columns, take the run.
         QTest::newRow("base colour stamped over column 2's cards") << 150 << 400 << true << 0;
         QTest::newRow("base colour stamped right of the bases") << 860 << 400 << true << 0;
         QTest::newRow("base colour stamped left of the bases") << 10 << 400 << true << 0;
