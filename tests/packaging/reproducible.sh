@@ -4,9 +4,9 @@
 # with scripts/package.sh, each time from a fresh clone in a folder of its own
 # (different paths and path lengths), one after the other, with a different
 # umask, time zone and locale, and checks that the two packages are the same
-# bytes. When they differ, it names the first part of the package and the
-# first file in it that differ (and shows diffoscope's report when that is
-# installed). Uncommitted changes take no part: the clones hold the commit.
+# bytes. When they differ, it names the parts of the package and the files
+# in it that differ, the package's files before its control files (and shows
+# diffoscope's report when that is installed). Uncommitted changes take no part: the clones hold the commit.
 # Outside a git checkout the source folder is copied instead.
 # Usage: reproducible.sh <source folder>.
 set -u
@@ -71,21 +71,17 @@ for deb in "$one" "$two"; do
   dpkg-deb -c "$deb" >"$deb.list"
 done
 for member in $(ar t "$one"); do
-  cmp -s "$one.ar/$member" "$two.ar/$member" || {
-    echo "first differing member of the .deb: $member"
-    break
-  }
+  cmp -s "$one.ar/$member" "$two.ar/$member" || echo "differing member of the .deb: $member"
 done
 diff "$one.list" "$two.list" >"$work/list.diff" || {
   echo "file lists (modes, owners, sizes, times) differ:"
   head -n 20 "$work/list.diff"
 }
-(cd "$one.tree" && find . -type f | LC_ALL=C sort) >"$work/files"
+# The package's files first, then the control files (whose md5sums differ
+# whenever a file does).
+(cd "$one.tree" && find . -type f | LC_ALL=C sort | grep -v '^\./DEBIAN/' && find ./DEBIAN -type f | LC_ALL=C sort) >"$work/files"
 while read -r file; do
-  if ! cmp -s "$one.tree/$file" "$two.tree/$file"; then
-    echo "first differing file: ${file#./}"
-    break
-  fi
+  cmp -s "$one.tree/$file" "$two.tree/$file" || echo "differing file: ${file#./}"
 done <"$work/files"
 if command -v diffoscope >/dev/null 2>&1; then
   diffoscope --text - "$one" "$two" | head -n 100
