@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Velmora: the Pyramid window is the program; the card-sheet window and the
 // Simple Simon window are made hidden beside it and never shown.
 #include "Application.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // cputime PID...
 //
 // Prints, one line per process, the CPU time it has used so far in

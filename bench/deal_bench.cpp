@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How fast the Pyramid rules run with no window: a deal on its own (dropped
 // attempts included), and a whole game replayed from a deal.
 #include "PyramidGame.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // mapwait [--keep] PROGRAM [ARG...]
 //
 // Starts PROGRAM and blocks on the X server until it maps its first top-level

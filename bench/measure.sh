@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Measures the built program as a whole against plain Qt 6 Widgets programs
 # run in the same measurement, and prints the four figures it is held to,
 # each beside its goal with a verdict, then the figures behind them:

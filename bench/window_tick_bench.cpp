@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What one timer tick of each game window costs, on the real windows on Qt's
 // offscreen platform: the Pyramid window's idle tick (hide check, three draws, one 72 x 96
 // copy; the table is repainted every fourth tick) and the clock tick, each

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what a Linux desktop and a Debian system need besides the
 # executable (desktop entry, icons in the hicolor theme, AppStream metainfo,
 # manual pages, copyright and changelog) and describes the Debian package that

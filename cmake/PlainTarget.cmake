@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # velmora_require_plain(<target>)
 # The rules are plain C++: a target named here may not link Qt, directly or
 # through anything it links, so a Qt header included by a rule fails to compile

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every test has a time limit a few times its usual run, so that one that
 # hangs fails in a minute or a few, not after CTest's default 25 minutes. A
 # test's TIMEOUT property, where a directory sets one, is that limit at full

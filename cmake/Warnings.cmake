@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The warnings the project's own code is built with, here and in the fuzz
 # project. Qt's headers come in through its imported targets as system headers
 # (-isystem), so only our code answers for them.

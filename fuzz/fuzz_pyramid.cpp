@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for the Pyramid game. The input is a generator state and
 // then a stream of events, each handed to a fresh game object as the window
 // hands it on: a press with any button on any slot (or on one of the free

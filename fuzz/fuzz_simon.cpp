@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for the Simple Simon game. The input is a generator state
 // and then a stream of events as the Simon window delivers them to the game:
 // presses, moves by any offset and releases with any button (on the card under

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks that the project's C++ sources and headers match .clang-format and
 # names every file that differs, with how many of its lines clang-format would
 # change. Exit status 1 when any file differs (or clang-format is missing).

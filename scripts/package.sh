@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up what building needs, builds the program alone and makes the Debian
 # package build/velmora_<version>_<arch>.deb (or in the folder given as $1).
 # Further arguments go to CMake, e.g. the addresses the package names:

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what Velmora needs on Debian 12, and does nothing when everything
 # is there already:
 #   setup-debian.sh play    what building and running the game needs;

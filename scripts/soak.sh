@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Leaves the program idle under a virtual X server, then plays: the idle
 # animation must not leak, and the window must still answer afterwards.
 #   sh scripts/soak.sh [APP]       (APP defaults to build/app/velmora)

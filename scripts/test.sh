@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up, checks the sources' format and licence lines, builds and runs
 # every test, three ways:
 #   build/       the suite as the program is built for playing;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardsticks for the whole-program figures.
 //
 // Without arguments: the least a Qt 6 Widgets program does to show a window

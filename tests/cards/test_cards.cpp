@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Card.h"
 #include "FormTrump.h"
 #include "Random.h"

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The built program as a native Wayland client, on a headless Weston of its
 # own (pixman renderer, a private runtime folder and socket), started with
 # QT_QPA_PLATFORM and DISPLAY unset and only WAYLAND_DISPLAY naming the

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the shell tests that look at the program's window as a player
 # would. They set work (a scratch folder) and wx, wy (the window's client
 # origin on the screen); CLICK_PAUSE is how long a click waits for the

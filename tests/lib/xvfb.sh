@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the shell tests that run the program on a virtual X server.
 
 # start_xvfb FIRST LAST LOGFILE: starts Xvfb on the first free display number

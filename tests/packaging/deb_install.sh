@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the Debian package from the build folder (packaging/make-deb.sh, as
 # scripts/package.sh does), installs it with apt, checks that the program is
 # /usr/games/velmora and that man finds its manual page in English and in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Brute-force readings of the Pyramid board, written from the cover relation
 // itself so that they share no code with the rules they check: the playing

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Helpers shared by the Pyramid rule tests: hand-made boards, and (from
 // BoardBrute.h) brute-force versions of "free" and "a removal is left" written

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the built velmora-deal and reads what it prints.
 #include <QProcess>
 #include <QRegularExpression>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every deal, from a wide spread of generator states, is well formed and is
 // won by removing its steps in reverse order through the real play code.
 #include "BoardFixture.h"

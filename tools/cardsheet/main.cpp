@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // velmora-cardsheet: writes the card sheet bitmap to the path given.
 
 #include "BmpWriter.h"

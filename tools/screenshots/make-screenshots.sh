@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Regenerates the screenshots in docs/ from the built program on a private Xvfb screen.
 # Usage: tools/screenshots/make-screenshots.sh [build folder]
 set -eu
