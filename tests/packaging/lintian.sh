@@ -61,4 +61,8 @@ if [ -n "$counted" ]; then
   printf '%s\n' "$counted"
   fail "lintian reports errors or warnings"
 fi
-echo "PASS: lintian reports no error and no warning (Maintainer: $maintainer)"
+if [ -n "${about_address:-}" ]; then
+  echo "PASS: no error or warning about the package; the errors above are about this machine's address (Maintainer: $maintainer), which DEBEMAIL replaces"
+else
+  echo "PASS: lintian reports no error and no warning (Maintainer: $maintainer)"
+fi
