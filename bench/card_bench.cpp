@@ -24,8 +24,8 @@ void BM_CardPaintFace(benchmark::State& state)
     TCard card(HiddenWindow().Layer());
     std::uint8_t i = 0;
     for (auto _ : state) {
-        card.Suit = i / 13;
-        card.Rank = i % 13 + 1;
+        card.Suit = SortedSuit(i);
+        card.Rank = SortedRank(i);
         card.PaintFace();
         i = static_cast<std::uint8_t>((i + 1) % 52);
     }

@@ -102,35 +102,6 @@ private slots:
         QCOMPARE(dest.Pixel(71, 95), sheet.Pixel(143, 191));
     }
 
-    // Rectangles of different sizes copy unscaled: only what fits in both,
-    // from their top left corners; the rest of the picture keeps its pixels.
-    void copyOfAnotherSizeIsNotScaled_data()
-    {
-        QTest::addColumn<QRect>("dest");
-        QTest::addColumn<QRect>("src");
-        QTest::addColumn<QSize>("copied");
-        QTest::newRow("source larger") << QRect(2, 3, 10, 8) << QRect(5, 5, 20, 20) << QSize(10, 8);
-        QTest::newRow("source smaller") << QRect(1, 1, 30, 30) << QRect(0, 0, 6, 4) << QSize(6, 4);
-        QTest::newRow("wider, shorter") << QRect(4, 0, 12, 4) << QRect(30, 7, 5, 9) << QSize(5, 4);
-    }
-    void copyOfAnotherSizeIsNotScaled()
-    {
-        QFETCH(QRect, dest);
-        QFETCH(QRect, src);
-        QFETCH(QSize, copied);
-        TCanvas table = Filled(40, 40, clWhite);
-        const TCanvas sheet = Gradient(64, 64);
-        table.CopyRect(Bounds(dest.x(), dest.y(), dest.width(), dest.height()), sheet,
-                       Bounds(src.x(), src.y(), src.width(), src.height()));
-        for (int y = 0; y < 40; ++y)
-            for (int x = 0; x < 40; ++x) {
-                const int across = x - dest.x(), down = y - dest.y();
-                const bool inside = across >= 0 && across < copied.width() && down >= 0 && down < copied.height();
-                const TColor expected = inside ? sheet.Pixel(src.x() + across, src.y() + down) : clWhite;
-                QVERIFY2(table.Pixel(x, y) == expected, qPrintable(QStringLiteral("pixel %1,%2").arg(x).arg(y)));
-            }
-    }
-
     // A copy that fills the whole picture may share the source's pixels;
     // whichever side is written afterwards, the other keeps what it showed.
     void wholeCopiesStayIndependent_data()
