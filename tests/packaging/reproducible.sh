@@ -4,9 +4,10 @@
 # with scripts/package.sh, each time from a fresh clone in a folder of its own
 # (different paths and path lengths), one after the other, with a different
 # umask, time zone and locale, and checks that the two packages are the same
-# bytes. When they differ, it names the parts of the package and the files
-# in it that differ, the package's files before its control files (and shows
-# diffoscope's report when that is installed). Uncommitted changes take no part: the clones hold the commit.
+# bytes. When they differ, it names the archive members of the package and
+# the files in them that differ, the package's files before its control files
+# (and shows diffoscope's report when that is installed). Uncommitted changes
+# are left out: the clones hold the commit.
 # Outside a git checkout the source folder is copied instead.
 # Usage: reproducible.sh <source folder>.
 set -u
