@@ -90,20 +90,17 @@ add_custom_target(velmora_package_files ALL DEPENDS ${velmora_compressed})
 # The program goes to games/ (app/CMakeLists.txt). The desktop entry starts it
 # by its full path, written when it is installed, so it is right for whatever
 # prefix the install is given: a launcher does not look in /usr/games unless
-# the session's PATH names it, and not every session's does. Each prefix gets
-# its own copy of the entry here, so two installs of this build into different
-# places at the same time do not write one file.
+# the session's PATH names it, and not every session's does.
 install(CODE "set(velmora_entry_template \"${velmora_packaging}/velmora.desktop.in\")
-set(velmora_entry_dir \"${velmora_generated}/desktop\")
 set(velmora_entry_destination \"${CMAKE_INSTALL_DATADIR}/applications\")")
 install(CODE [[
   set(VELMORA_EXEC "${CMAKE_INSTALL_PREFIX}/games/velmora")
-  string(MD5 velmora_entry_tag "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}")
-  set(velmora_entry "${velmora_entry_dir}/${velmora_entry_tag}/velmora.desktop")
-  configure_file("${velmora_entry_template}" "${velmora_entry}" @ONLY)
-  file(INSTALL DESTINATION "${CMAKE_INSTALL_PREFIX}/${velmora_entry_destination}" TYPE FILE
-       FILES "${velmora_entry}")
-  file(REMOVE_RECURSE "${velmora_entry_dir}/${velmora_entry_tag}")
+  file(READ "${velmora_entry_template}" velmora_entry)
+  string(CONFIGURE "${velmora_entry}" velmora_entry @ONLY)
+  set(velmora_entry_file "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/${velmora_entry_destination}/velmora.desktop")
+  message(STATUS "Installing: ${velmora_entry_file}")
+  file(WRITE "${velmora_entry_file}" "${velmora_entry}")
+  list(APPEND CMAKE_INSTALL_MANIFEST_FILES "${velmora_entry_file}")
 ]])
 install(FILES ${VELMORA_METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 # The 32 x 32 icon is the program's own (the one the window shows); the larger
