@@ -24,6 +24,11 @@ public:
 
     std::function<void()> OnTimer;
 
+    // The period the timer now ticks at, in milliseconds, as the platform
+    // chose it from the interval; 0 while it does not tick on its own
+    // (disabled, or ticks driven by hand).
+    int PeriodMs() const { return timer_.isActive() ? timer_.interval() : 0; }
+
     // Delivers one tick now, as the event loop would.
     void Tick();
 

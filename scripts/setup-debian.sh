@@ -20,7 +20,8 @@ test)
   packages="$packages
   xvfb xauth xdotool x11-apps x11-utils imagemagick weston
   libbenchmark-dev libx11-dev clang clang-format libfuzzer-14-dev libclang-rt-14-dev
-  desktop-file-utils appstream lintian man-db git"
+  desktop-file-utils appstream lintian man-db git
+  at-spi2-core python3-pyatspi dbus openbox"
   ;;
 *)
   echo "usage: $0 [play|test]" >&2
