@@ -58,6 +58,16 @@ TFontSpec Gothic(int height, bool bold = false)
     return {QString::fromUtf8(MsGothic), height, bold};
 }
 
+// What a screen reader says for the clock: "経過時間 3分5秒", or that no game
+// has been timed yet while the caption is still blank.
+QString ClockName(QString caption)
+{
+    caption.remove(QLatin1Char(' '));
+    if (caption == QString::fromUtf8("　分　秒"))
+        return QString::fromUtf8("経過時間（ゲーム前）");
+    return QString::fromUtf8("経過時間 ") + caption;
+}
+
 QPushButton* MakeButton(QWidget* parent, const char* caption, int left, int top, int width, int height,
                         const TFontSpec& font)
 {
@@ -71,6 +81,7 @@ QPushButton* MakeButton(QWidget* parent, const char* caption, int left, int top,
 
 TFormPyramid::TFormPyramid()
     : TForm(QString::fromUtf8("トランプソリテア　ピラミッド　"), 848, 590, TableGreen, Gothic(12))
+    , keyboard_(new KeyboardTable(*this)) // before any card, so that a screen reader finds each described
 {
     if (!FormPyramid)
         FormPyramid = this;
@@ -142,6 +153,7 @@ TFormPyramid::TFormPyramid()
     PanelTime->setAlignment(Qt::AlignCenter);
     PanelTime->setFrameStyle(QFrame::Panel | QFrame::Raised);
     PanelTime->setFont(MakeFont(Gothic(13)));
+    PanelTime->setAccessibleName(ClockName(PanelTime->text()));
 
     // Focus order: the rules box first, then the bar's buttons.
     setTabOrder(MemoRule, ButtonBegin);
@@ -188,11 +200,13 @@ void TFormPyramid::ButtonCloseClick()
 void TFormPyramid::ButtonBeginClick()
 {
     game_.NewGame();
+    keyboard_->GameStarted();
 }
 
 void TFormPyramid::ButtonRevengeClick()
 {
     game_.Replay();
+    keyboard_->GameStarted();
 }
 
 void TFormPyramid::ButtonRuleClick()
@@ -251,6 +265,7 @@ void TFormPyramid::TimerTimer()
 void TFormPyramid::CardMouseDown(TGraphicControl* sender, TMouseButton button, TShiftState, int, int)
 {
     game_.CardMouseDown(static_cast<std::uint8_t>(sender->Tag), button == mbLeft);
+    keyboard_->TableChanged();
 }
 
 void TFormPyramid::CardMouseUp(TGraphicControl*, TMouseButton, TShiftState, int, int) {}
@@ -340,11 +355,15 @@ std::int64_t TFormPyramid::MonotonicMs()
 void TFormPyramid::ShowClockText(const std::string& text)
 {
     const QString caption = QString::fromStdString(text);
-    if (PanelTime->text() != caption)
+    if (PanelTime->text() != caption) {
         PanelTime->setText(caption);
+        PanelTime->setAccessibleName(ClockName(caption));
+    }
 }
 
 void TFormPyramid::ShowMessage(const std::string& text)
 {
+    // The game is over: the cards go out of reach before the box opens.
+    keyboard_->TableChanged();
     ::ShowMessage(text);
 }

@@ -2,6 +2,7 @@
 #pragma once
 #include "Controls.h"
 #include "Form.h"
+#include "KeyboardTable.h"
 #include "PyramidGame.h"
 #include "PyramidView.h"
 #include "Timer.h"
@@ -48,6 +49,8 @@ public:
 
     const TTrump* Deck() const { return deck_.get(); }
     const pyramid::PyramidGame& Game() const { return game_; }
+    // The table as the keyboard and a screen reader reach it.
+    KeyboardTable* Keyboard() const { return keyboard_; }
 
     // The clocks the game reads; tests put in their own.
     std::function<double()> LocalNow;
@@ -78,6 +81,7 @@ protected:
 private:
     void LayOut();
 
+    KeyboardTable* keyboard_; // owned by the window's card layer
     std::unique_ptr<TTrump> deck_;
     pyramid::PyramidGame game_{*this};
     int dropPhase_ = 0;        // the idle drop whose turn it is, 0 .. DropsPerRepaint - 1; 0 shows
