@@ -53,7 +53,27 @@ protected:
     }
 };
 
+KeyboardTable::EventSink eventSink;
+
 } // namespace
+
+void KeyboardTable::SetEventSink(EventSink sink)
+{
+    eventSink = std::move(sink);
+}
+
+bool KeyboardTable::Listening()
+{
+    return eventSink || QAccessible::isActive();
+}
+
+void KeyboardTable::Send(QAccessibleEvent& event)
+{
+    if (eventSink)
+        eventSink(event);
+    else
+        QAccessible::updateAccessibility(&event);
+}
 
 KeyboardTable::KeyboardTable(TFormPyramid& form)
     : QObject(form.Layer())
@@ -113,7 +133,7 @@ void KeyboardTable::TableChanged()
     else
         cursor_.Clear();
     UpdateFrame();
-    if (QAccessible::isActive())
+    if (Listening())
         Announce();
 }
 
@@ -147,7 +167,7 @@ bool KeyboardTable::eventFilter(QObject* watched, QEvent* event)
         case QEvent::FocusIn:
         case QEvent::FocusOut:
             UpdateFrame();
-            if (QAccessible::isActive())
+            if (Listening())
                 Announce();
             break;
         default:
@@ -269,14 +289,14 @@ void KeyboardTable::Announce()
             changed.focused = now.Focused != was.Focused;
             was = now;
             QAccessibleStateChangeEvent event(deck->Cards[slot], changed);
-            QAccessible::updateAccessibility(&event);
+            Send(event);
         }
     }
     const QString description = TableDescription();
     if (description != announcedDescription_) {
         announcedDescription_ = description;
         QAccessibleEvent event(layer_, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&event);
+        Send(event);
     }
     // The focus event last, once the states it reads are current: the card
     // under the cursor, or the table itself when there is none.
@@ -285,10 +305,10 @@ void KeyboardTable::Announce()
         announcedFocus_ = focus;
         if (focus >= 0 && deck) {
             QAccessibleEvent event(deck->Cards[focus], QAccessible::Focus);
-            QAccessible::updateAccessibility(&event);
+            Send(event);
         } else if (focus == -1) {
             QAccessibleEvent event(layer_, QAccessible::Focus);
-            QAccessible::updateAccessibility(&event);
+            Send(event);
         }
     }
 }

@@ -6,7 +6,9 @@
 #include <QPointer>
 #include <QString>
 #include <array>
+#include <functional>
 
+class QAccessibleEvent;
 class QWidget;
 class TFormPyramid;
 
@@ -54,6 +56,11 @@ public:
     // press ends the game and its box waits for the player.
     void PressCardLater(int slot);
 
+    // Tests take the events a screen reader would be sent: while a sink is
+    // set, every event goes to it instead of to Qt's accessibility bridge.
+    using EventSink = std::function<void(QAccessibleEvent& event)>;
+    static void SetEventSink(EventSink sink);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -63,6 +70,8 @@ private:
     int CursorSlot() const; // the slot under the cursor, -1 for none
     void UpdateFrame();
     void Announce();
+    static bool Listening(); // a screen reader, or a test, takes the events
+    static void Send(QAccessibleEvent& event);
 
     struct Shown {
         bool Pressable = false;
