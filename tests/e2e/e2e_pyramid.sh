@@ -58,16 +58,25 @@ await 200 200 $yellow "the rules button shows the box"
 
 # A press on the box let go over the table is no click: the box stays. That
 # changes nothing to wait for, so a right click on the box follows: its edit
-# menu opening (over the yellow, right and below the pointer) shows that the
-# box was still there when the window took the click, as it takes its input
-# in order. On the table a right click would only pick a card.
-rm -f "$work/shot.png"
+# menu, a window of its own, maps only if the box was still there when the
+# program took the click, as it takes its input in order. On the table a
+# right click would only pick a card.
+others() { xdotool search --onlyvisible --class . 2>/dev/null | grep -vx "$window"; }
+# until_others SOME|NONE WHAT: waits until another window of the program is
+# mapped, or none is, SCREEN_WAIT seconds at most.
+until_others() {
+  deadline=$(($(date +%s) + ${SCREEN_WAIT:-10}))
+  while :; do
+    case $1 in SOME) [ -n "$(others)" ] && return 0 ;; NONE) [ -z "$(others)" ] && return 0 ;; esac
+    [ "$(date +%s)" -lt "$deadline" ] || fail "$2 (still not so after ${SCREEN_WAIT:-10} s)"
+    sleep 0.05
+  done
+}
 xdotool mousemove $((wx + 422)) $((wy + 338)) mousedown 1 mousemove $((wx + 60)) $((wy + 60)) mouseup 1
 click 422 338 3
-await_not 430 346 $yellow "a press on the box dragged off before its release leaves it: its edit menu opens on a right click"
-rm -f "$work/shot.png"
+until_others SOME "a press on the box dragged off before its release leaves it: a right click on it opens no edit menu"
 xdotool key Escape
-await 430 346 $yellow "the edit menu closes on Escape, over the box still shown"
+until_others NONE "the box's edit menu does not close on Escape"
 await 200 200 $yellow "the box is still shown"
 click 422 338
 await 200 200 $teal "a click on the box hides it"

@@ -27,21 +27,13 @@ click() {
 # (r,g,b), looking at the last shot and then at a new one every 50 ms; fails
 # with WHAT, the colour it had and the colour expected once SCREEN_WAIT
 # seconds have gone by.
-await() { look_for "$1" "$2" "$3" "$4" is; }
-
-# await_not X Y COLOUR WHAT: the same, until the pixel is any other colour.
-await_not() { look_for "$1" "$2" "$3" "$4" not; }
-
-look_for() {
+await() {
   deadline=$(($(date +%s) + ${SCREEN_WAIT:-10}))
   [ -f "$work/shot.png" ] || shoot
   while :; do
     got=$(pixel "$1" "$2")
-    if [ "$5" = is ]; then [ "$got" = "$3" ] && return 0; else [ "$got" != "$3" ] && return 0; fi
-    if [ "$(date +%s)" -ge "$deadline" ]; then
-      [ "$5" = is ] && fail "$4: pixel ($1,$2) is $got, expected $3 (still after ${SCREEN_WAIT:-10} s)"
-      fail "$4: pixel ($1,$2) is still $got after ${SCREEN_WAIT:-10} s"
-    fi
+    [ "$got" = "$3" ] && return 0
+    [ "$(date +%s)" -lt "$deadline" ] || fail "$4: pixel ($1,$2) is $got, expected $3 (still after ${SCREEN_WAIT:-10} s)"
     sleep 0.05
     shoot
   done
