@@ -245,9 +245,9 @@ private slots:
         QTest::mousePress(under, Qt::LeftButton, {}, local);
         QTest::mouseRelease(under, Qt::LeftButton, {}, local);
 
-        const std::string column10 = "C10 D6 HA H8 SA S6 S10";
-        QCOMPARE(f.Column(10), goesTo == 0 ? column10 + " SK" : column10);
-        QCOMPARE(f.Column(1), std::string(goesTo == 1 ? "SK" : ""));
+        const QString column10 = "C10 D6 HA H8 SA S6 S10";
+        QCOMPARE(QString::fromStdString(f.Column(10)), goesTo == 0 ? column10 + " SK" : column10);
+        QCOMPARE(QString::fromStdString(f.Column(1)), QString(goesTo == 1 ? "SK" : ""));
         QCOMPARE(f.form->Game().Dragging, !onACard);
         QCOMPARE(CheckHighlight(f.form->Game(), [&](std::uint8_t s) { return f.form->Deck()->Cards[s]->Selected; }),
                  std::string());
