@@ -22,6 +22,7 @@ using namespace pyramid;
 // How far the inputs get: with FUZZ_STATS set, the counts are printed at exit.
 struct Reached {
     long games = 0, wins = 0, losses = 0, boxEvents = 0;
+    long eventsInWinBoxes = 0; // events that arrived while the box of a won game was open
 } reached;
 
 constexpr int MaxBoxDepth = 3;     // boxes opened from inside a box
@@ -143,12 +144,14 @@ private:
     {
         Require(!game_.GameRunning, "the end-of-game box opened while the game still runs");
         Require(view_.LastWon == (game_.CardsLeft == 0), "the box tells the wrong result");
-        ++(view_.LastWon ? reached.wins : reached.losses);
+        const bool won = view_.LastWon;
+        ++(won ? reached.wins : reached.losses);
         if (boxDepth_ >= MaxBoxDepth)
             return;
         ++boxDepth_;
         for (int i = 0; i < MaxEventsInBox && !in_.Empty(); ++i) {
             ++reached.boxEvents;
+            reached.eventsInWinBoxes += won;
             if (Event())
                 break;
         }
@@ -167,8 +170,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     if (std::getenv("FUZZ_STATS"))
         std::atexit([] {
-            std::fprintf(stderr, "pyramid: %ld games started, %ld won, %ld lost, %ld events inside boxes\n",
-                         reached.games, reached.wins, reached.losses, reached.boxEvents);
+            std::fprintf(stderr,
+                         "pyramid: %ld games started, %ld won, %ld lost, %ld events inside boxes (%ld after a win)\n",
+                         reached.games, reached.wins, reached.losses, reached.boxEvents, reached.eventsInWinBoxes);
         });
     return 0;
 }
@@ -181,3 +185,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     session.Run();
     return 0;
 }
+
+#ifdef VELMORA_FUZZ_REPLAY
+// The main test suite replays the committed inputs through this session and
+// asks how far they got, so that a corpus that no longer reaches a win, or
+// input inside a won game's box, is noticed. Not part of the fuzz build.
+extern "C" void PyramidFuzzReached(long* wins, long* eventsInWinBoxes, long* boxEvents)
+{
+    *wins = reached.wins;
+    *eventsInWinBoxes = reached.eventsInWinBoxes;
+    *boxEvents = reached.boxEvents;
+}
+#endif

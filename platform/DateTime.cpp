@@ -13,12 +13,18 @@ constexpr long long DaysFrom1899To1970 = 25569; // 1899-12-30 .. 1970-01-01
 double Now()
 {
     using namespace std::chrono;
-    const auto sinceEpoch = system_clock::now().time_since_epoch();
-    const long long ms = duration_cast<milliseconds>(sinceEpoch).count();
-    const std::time_t secs = static_cast<std::time_t>(ms / 1000);
+    return LocalDateTime(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
+}
+
+double LocalDateTime(std::int64_t msSinceEpoch)
+{
+    // Whole seconds rounded down, so that an instant before 1970 keeps its
+    // milliseconds positive.
+    const std::int64_t ms = ((msSinceEpoch % 1000) + 1000) % 1000;
+    const std::time_t secs = static_cast<std::time_t>((msSinceEpoch - ms) / 1000);
     std::tm local{};
     localtime_r(&secs, &local);
-    const double localSecs = static_cast<double>(secs + local.tm_gmtoff) + (ms % 1000) / 1000.0;
+    const double localSecs = static_cast<double>(secs + local.tm_gmtoff) + static_cast<double>(ms) / 1000.0;
     return DaysFrom1899To1970 + localSecs / SecondsPerDay;
 }
 

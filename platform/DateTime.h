@@ -8,6 +8,11 @@
 // of the day, the form the game clock's start time is kept in.
 double Now(); // current local date-time
 
+// The local date-time, in the zone the process runs in, of the instant that
+// lies msSinceEpoch milliseconds after 1970-01-01 00:00 UTC. Now() is this of
+// the system clock.
+double LocalDateTime(std::int64_t msSinceEpoch);
+
 // Splits the time-of-day part of t (whole days are dropped) into its fields.
 void DecodeTime(double t, std::uint16_t& hour, std::uint16_t& min, std::uint16_t& sec, std::uint16_t& msec);
 

@@ -68,8 +68,7 @@ stock_x() { echo $((150 + 76 * ($1 - 1))); }
 pyramid_x() { echo $((188 + 76 * ($1 - 1))); }
 
 click 240 703 # 新しいゲーム開始
-shoot
-[ "$(pixel 4 4)" = "$teal" ] || fail "no new game: the table is not teal"
+await 4 4 $teal "no new game: the table is not teal"
 clock_before=$(clock_sum)
 
 # Every pair of free cards once: a King goes on its own press, a pair that

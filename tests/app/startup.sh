@@ -6,24 +6,50 @@
 #     needed, nothing on stdout, exit status 1 (not Qt's core dump).
 #   startup.sh APP no-japanese-font FONTS_CONF
 #     fontconfig sees only Chinese and Korean faces: the program still starts
-#     (offscreen) and says on stderr which package brings the Japanese font.
+#     and says on stderr which package brings the Japanese font.
 #   startup.sh APP no-qt-translations QT_PLUGINS
 #     Qt's translations folder (set by a qt.conf beside a copy of the program)
-#     holds no qtbase_ja.qm: the program still starts (offscreen, its
-#     platform plugin from QT_PLUGINS) and says so in one line on stderr,
-#     naming the package qt6-translations-l10n.
+#     holds no qtbase_ja.qm: the program still starts (its platform plugin
+#     from QT_PLUGINS) and says so in one line on stderr, naming the package
+#     qt6-translations-l10n.
+# "Still starts": on a virtual X server of its own (a display number from
+# XVFB_FIRST to XVFB_LAST), the Pyramid window maps, and the program is
+# still running once it has.
 set -u
 app=$1
 mode=$2
 work=$(mktemp -d)
 pid=""
-cleanup() { [ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$work"; }
+xvfb=""
+cleanup() {
+  [ -n "$pid" ] && kill "$pid" 2>/dev/null
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+  rm -rf "$work"
+}
 trap cleanup EXIT
 fail() { echo "FAIL ($mode): $*"; echo "stderr was:"; cat "$work/err"; exit 1; }
 
 # A display number with no server behind it.
 dead=8359
 while [ -e "/tmp/.X11-unix/X$dead" ]; do dead=$((dead + 1)); done
+
+. "$(dirname "$0")/../lib/xvfb.sh"
+
+# start_display: a virtual X server for the program, as DISPLAY.
+start_display() {
+  start_xvfb "${XVFB_FIRST:-150}" "${XVFB_LAST:-199}" "$work/xvfb.log" || fail "no free display for Xvfb"
+  xvfb=$XVFB_PID
+}
+
+# started: waits until the program's window maps (30 s at most) and fails
+# when the program ends first, or when no window comes.
+started() {
+  if ! wait_for_window 'ピラミッド' "$pid" >/dev/null; then
+    kill -0 "$pid" 2>/dev/null || fail "the program ended at start-up"
+    fail "the Pyramid window did not map within 30 s"
+  fi
+  kill -0 "$pid" 2>/dev/null || fail "the program ended once its window mapped"
+}
 
 run() { # env arguments for the program
   env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@" "$app" >"$work/out" 2>"$work/err"
@@ -44,33 +70,23 @@ no-display | empty-display | dead-display | forced-platform)
   grep -q "^velmora: a graphical display is needed" "$work/err" || fail "the line does not say a display is needed"
   ;;
 no-japanese-font)
-  env FONTCONFIG_FILE="$3" QT_QPA_PLATFORM=offscreen "$app" >"$work/out" 2>"$work/err" &
+  start_display
+  env -u WAYLAND_DISPLAY FONTCONFIG_FILE="$3" QT_QPA_PLATFORM=xcb "$app" >"$work/out" 2>"$work/err" &
   pid=$!
-  for _ in $(seq 1 300); do
-    grep -q "fonts-ipafont-gothic" "$work/err" && break
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-  done
+  started
   grep -q "fonts-ipafont-gothic" "$work/err" || fail "stderr does not name the package fonts-ipafont-gothic"
-  sleep 1
-  kill -0 "$pid" 2>/dev/null || fail "the program ended at start-up"
   ;;
 no-qt-translations)
   mkdir "$work/bin" "$work/translations"
   cp "$app" "$work/bin/velmora"
   printf '[Paths]\nTranslations=%s\n' "$work/translations" >"$work/bin/qt.conf"
-  env QT_PLUGIN_PATH="$3" QT_QPA_PLATFORM=offscreen "$work/bin/velmora" >"$work/out" 2>"$work/err" &
+  start_display
+  env -u WAYLAND_DISPLAY QT_PLUGIN_PATH="$3" QT_QPA_PLATFORM=xcb "$work/bin/velmora" >"$work/out" 2>"$work/err" &
   pid=$!
-  for _ in $(seq 1 300); do
-    grep -q "qt6-translations-l10n" "$work/err" && break
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-  done
+  started
   grep -q "^velmora: .*$work/translations.*qt6-translations-l10n" "$work/err" ||
     fail "stderr does not name the folder and the package qt6-translations-l10n"
   [ "$(grep -c qt6-translations-l10n "$work/err")" -eq 1 ] || fail "more than one line about the translations"
-  sleep 1
-  kill -0 "$pid" 2>/dev/null || fail "the program ended at start-up"
   ;;
 *)
   fail "unknown mode"

@@ -3,6 +3,7 @@
 #include "FormTrump.h"
 #include "Random.h"
 #include "Shuffle.h"
+#include "ShuffleGoldens.h"
 #include "Trump.h"
 
 #include <QtTest>
@@ -258,14 +259,12 @@ private slots:
             {18, 5},  {17, 13}, {16, 16}, {15, 7}, {14, 13}, {13, 11}, {12, 0},  {11, 1},  {10, 1},  {9, 5},   {8, 0},
             {7, 4},   {6, 0},   {5, 4},   {4, 3},  {3, 3},   {2, 2},   {1, 1}};
         QCOMPARE(exchanges, expected);
-        QCOMPARE(RandSeed, 2394477743u); // the state after 51 draws
+        QCOMPARE(RandSeed, shuffle_golden::StateAfterOneShuffle); // the state after 51 draws
 
         RandSeed = 0;
         deck->Shuffle();
-        QCOMPARE(RandSeed, 2394477743u);
-        QCOMPARE(FacesText(*deck),
-                 std::string("S8 H4 HQ S10 D8 D3 H5 H2 DK S4 S7 SQ SK CQ DJ S6 SJ S9 C6 D5 S3 HK DQ S2 C7 H9 "
-                             "H3 C5 C9 D9 H10 D10 HJ HA CK H8 CJ SA H7 C3 D7 C4 D6 D4 C8 D2 H6 DA C10 S5 C2 CA"));
+        QCOMPARE(RandSeed, shuffle_golden::StateAfterOneShuffle);
+        QCOMPARE(FacesText(*deck), std::string(shuffle_golden::ShuffledOnce));
         // Every exchange repaints both faces.
         const struct {
             int slot;
@@ -275,10 +274,8 @@ private slots:
             QCOMPARE(Picture(deck->Cards[e.slot]), SheetCell(e.face.suit, e.face.rank));
         // A second shuffle permutes the faces as they stand: it does not start from the sorted deck.
         deck->Shuffle();
-        QCOMPARE(RandSeed, 345107426u);
-        QCOMPARE(FacesText(*deck),
-                 std::string("SA H3 S9 CA H2 HA S4 D6 C6 C2 H7 C8 SJ D4 DK C5 HQ S5 C9 SK H4 H5 S6 H9 DJ D7 "
-                             "CJ D8 D3 DQ C4 D10 S2 S8 D2 C7 C3 HK D5 H8 S3 HJ S10 CQ DA SQ C10 H10 H6 D9 CK S7"));
+        QCOMPARE(RandSeed, shuffle_golden::StateAfterTwoShuffles);
+        QCOMPARE(FacesText(*deck), std::string(shuffle_golden::ShuffledTwice));
     }
 
     void secondCreateCardsRestoresTheSortedFan()

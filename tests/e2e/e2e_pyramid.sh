@@ -12,7 +12,8 @@ fail() { echo "FAIL: $*"; [ -f "$work/shot.png" ] && cp "$work/shot.png" "${TMPD
 
 . "$(dirname "$0")/../lib/xvfb.sh"
 . "$(dirname "$0")/../lib/screen.sh"
-start_xvfb 90 140 "$work/xvfb.log" || fail "no free display for Xvfb"
+# XVFB_FIRST and XVFB_LAST bound the display numbers it may take.
+start_xvfb "${XVFB_FIRST:-90}" "${XVFB_LAST:-140}" "$work/xvfb.log" || fail "no free display for Xvfb"
 xvfb=$XVFB_PID
 cleanup() { kill "$app_pid" 2>/dev/null; kill "$xvfb" 2>/dev/null; rm -rf "$work"; }
 trap cleanup EXIT
@@ -35,48 +36,55 @@ eval "$(xdotool getwindowgeometry --shell "$window")"
 [ "$WIDTH" = 840 ] && [ "$HEIGHT" = 727 ] || fail "client size ${WIDTH}x$HEIGHT, expected 840x727"
 wx=$X; wy=$Y
 
-expect() { # x y colour what
-  got=$(pixel "$1" "$2")
-  [ "$got" = "$3" ] || fail "$4: pixel ($1,$2) is $got, expected $3"
-}
-
 teal=0,128,128; black=0,0,0; white=255,255,255; yellow=255,255,0
 
-shoot
-expect 200 200 $yellow "the rules box is shown at start"
+# Each look waits for what the click before it changed (tests/lib/screen.sh).
+await 200 200 $yellow "the rules box is shown at start"
 
 click 240 703   # 新しいゲーム開始
-shoot
-expect 4 4 $teal "the table is teal in a game"
-expect 830 450 $teal "the table is teal in a game"
-expect 380 30 $black "the apex card's left frame"
-expect 451 30 $white "the apex card's white right strip"
-expect 452 30 $teal "the table right of the apex"
-expect 152 330 $black "the left frame of pyramid cell (7,1)"
-expect 646 600 $black "the left frame of stock cell (10,8)"
-expect 717 600 $white "the white strip of stock cell (10,8)"
-expect 718 600 $teal "the table right of the stock"
-expect 200 200 $teal "the rules box hides when a game button takes the focus"
+await 4 4 $teal "the table is teal in a game"
+await 830 450 $teal "the table is teal in a game"
+await 380 30 $black "the apex card's left frame"
+await 451 30 $white "the apex card's white right strip"
+await 452 30 $teal "the table right of the apex"
+await 152 330 $black "the left frame of pyramid cell (7,1)"
+await 646 600 $black "the left frame of stock cell (10,8)"
+await 717 600 $white "the white strip of stock cell (10,8)"
+await 718 600 $teal "the table right of the stock"
+await 200 200 $teal "the rules box hides when a game button takes the focus"
 
 click 603 704   # ルール
-shoot
-expect 200 200 $yellow "the rules button shows the box"
+await 200 200 $yellow "the rules button shows the box"
 
-# A press on the box let go over the table is no click: the box stays.
+# A press on the box let go over the table is no click: the box stays. That
+# changes nothing to wait for, so a right click on the box follows: its edit
+# menu, a window of its own, maps only if the box was still there when the
+# program took the click, as it takes its input in order. On the table a
+# right click would only pick a card.
+others() { xdotool search --onlyvisible --class . 2>/dev/null | grep -vx "$window"; }
+# until_others SOME|NONE WHAT: waits until another window of the program is
+# mapped, or none is, SCREEN_WAIT seconds at most.
+until_others() {
+  deadline=$(($(date +%s) + ${SCREEN_WAIT:-10}))
+  while :; do
+    case $1 in SOME) [ -n "$(others)" ] && return 0 ;; NONE) [ -z "$(others)" ] && return 0 ;; esac
+    [ "$(date +%s)" -lt "$deadline" ] || fail "$2 (still not so after ${SCREEN_WAIT:-10} s)"
+    sleep 0.05
+  done
+}
 xdotool mousemove $((wx + 422)) $((wy + 338)) mousedown 1 mousemove $((wx + 60)) $((wy + 60)) mouseup 1
-sleep "${CLICK_PAUSE:-0.4}"
-shoot
-expect 200 200 $yellow "a press on the box dragged off before its release leaves it"
+click 422 338 3
+until_others SOME "a press on the box dragged off before its release leaves it: a right click on it opens no edit menu"
+xdotool key Escape
+until_others NONE "the box's edit menu does not close on Escape"
+await 200 200 $yellow "the box is still shown"
 click 422 338
-shoot
-expect 200 200 $teal "a click on the box hides it"
+await 200 200 $teal "a click on the box hides it"
 
 click 603 704
-shoot
-expect 200 200 $yellow "the rules button shows the box again"
+await 200 200 $yellow "the rules button shows the box again"
 click 603 704
-shoot
-expect 200 200 $teal "the rules button hides the box again"
+await 200 200 $teal "the rules button hides the box again"
 
 started=$(date +%s%N)
 click 745 703   # 終了

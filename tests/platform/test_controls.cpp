@@ -468,6 +468,38 @@ private slots:
         QTRY_VERIFY(ticks > 1);
     }
 
+    // The period a timer ticks at: its interval, but never less than one
+    // display frame, so the windows' 1 ms timers tick once a frame instead of
+    // spinning a core. These timers belong to no window (or to a plain
+    // object), so nothing slows them for being out of sight.
+    void timerPeriodHasAFrameFloor_data()
+    {
+        QTest::addColumn<unsigned>("interval");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<bool>("ownedByAnObject");
+        QTest::addColumn<int>("period");
+        QTest::newRow("1 ms, as the windows ask: one frame") << 1u << true << false << 16;
+        QTest::newRow("1 ms, owned by a plain object: one frame") << 1u << true << true << 16;
+        QTest::newRow("15 ms: one frame") << 15u << true << false << 16;
+        QTest::newRow("16 ms: as given") << 16u << true << false << 16;
+        QTest::newRow("17 ms: as given") << 17u << true << false << 17;
+        QTest::newRow("1 s: as given") << 1000u << true << false << 1000;
+        QTest::newRow("0 ms: not ticking") << 0u << true << false << 0;
+        QTest::newRow("disabled: not ticking") << 1u << false << false << 0;
+    }
+    void timerPeriodHasAFrameFloor()
+    {
+        QFETCH(unsigned, interval);
+        QFETCH(bool, enabled);
+        QFETCH(bool, ownedByAnObject);
+        QFETCH(int, period);
+        QObject owner;
+        TTimer timer(ownedByAnObject ? &owner : nullptr);
+        timer.SetInterval(interval);
+        timer.SetEnabled(enabled);
+        QCOMPARE(timer.PeriodMs(), period);
+    }
+
     void messageBoxShowsCarriageReturnsAsLines()
     {
         QString title, text;

@@ -2,7 +2,38 @@
 #include "DateTime.h"
 
 #include <QtTest>
+#include <cmath>
+#include <cstdlib>
 #include <ctime>
+
+namespace {
+// Runs the process in another time zone until it goes, then puts back the
+// zone it had.
+class ZoneForTest {
+public:
+    explicit ZoneForTest(const QByteArray& zone)
+        : hadZone_(qEnvironmentVariableIsSet("TZ"))
+        , oldZone_(qgetenv("TZ"))
+    {
+        qputenv("TZ", zone);
+        tzset();
+    }
+    ~ZoneForTest()
+    {
+        if (hadZone_)
+            qputenv("TZ", oldZone_);
+        else
+            qunsetenv("TZ");
+        tzset();
+    }
+    ZoneForTest(const ZoneForTest&) = delete;
+    ZoneForTest& operator=(const ZoneForTest&) = delete;
+
+private:
+    bool hadZone_;
+    QByteArray oldZone_;
+};
+} // namespace
 
 class TestDateTime : public QObject {
     Q_OBJECT
@@ -64,14 +95,50 @@ private slots:
         QCOMPARE(QString::fromStdString(Format("%3d and %2d", {4})), QString("  4 and %2d"));
     }
 
+    // Known instants in zones with an offset, worked out by hand from the
+    // calendar: 1970-01-01 is day 25569, 2024-01-01 day 45292.
+    void localDateTime_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<qint64>("msSinceEpoch");
+        QTest::addColumn<double>("days");
+        QTest::newRow("UTC: the epoch") << QByteArray("UTC") << 0LL << 25569.0;
+        QTest::newRow("Tokyo, UTC+9: the epoch is 09:00") << QByteArray("Asia/Tokyo") << 0LL << 25569.375;
+        QTest::newRow("Tokyo: 2024-03-01 12:00 UTC is 21:00")
+            << QByteArray("Asia/Tokyo") << 1709294400000LL << 45352.0 + 21.0 / 24;
+        QTest::newRow("Tokyo: 2024-03-01 15:30 UTC is 00:30 the next day")
+            << QByteArray("Asia/Tokyo") << 1709307000000LL << 45353.0 + 0.5 / 24;
+        QTest::newRow("Tokyo: milliseconds kept") << QByteArray("Asia/Tokyo") << 250LL << 25569.375 + 0.25 / 86400;
+        QTest::newRow("Tokyo: a millisecond before the epoch")
+            << QByteArray("Asia/Tokyo") << -1LL << 25569.375 - 0.001 / 86400;
+        QTest::newRow("New York in summer, UTC-4: 2024-07-04 16:00 UTC is noon")
+            << QByteArray("America/New_York") << 1720108800000LL << 45477.5;
+        QTest::newRow("New York in winter, UTC-5: 2024-01-15 03:00 UTC is 22:00 the day before")
+            << QByteArray("America/New_York") << 1705287600000LL << 45305.0 + 22.0 / 24;
+    }
+    void localDateTime()
+    {
+        QFETCH(QByteArray, zone);
+        QFETCH(qint64, msSinceEpoch);
+        QFETCH(double, days);
+        const ZoneForTest inZone(zone);
+        const double got = LocalDateTime(msSinceEpoch);
+        // Compared to the millisecond: a double of about 45000 days holds far finer.
+        QVERIFY2(std::llround(got * 86400000.0) == std::llround(days * 86400000.0),
+                 qPrintable(QString("%1 days, expected %2").arg(got, 0, 'f', 9).arg(days, 0, 'f', 9)));
+    }
+
+    // Now() is the local date-time of this instant: in Tokyo, nine hours
+    // ahead of the days since 1899 in UTC.
     void nowIsLocalDaysSince1899()
     {
+        const ZoneForTest inTokyo("Asia/Tokyo");
         const double now = Now();
         const std::time_t t = std::time(nullptr);
-        std::tm local{};
-        localtime_r(&t, &local);
-        const double expected = 25569.0 + double(t + local.tm_gmtoff) / 86400.0;
-        QVERIFY(std::abs(now - expected) < 5.0 / 86400.0);
+        const double expected = 25569.0 + (double(t) + 9 * 3600) / 86400.0;
+        QVERIFY2(std::abs(now - expected) < 5.0 / 86400.0,
+                 qPrintable(
+                     QString("Now() is %1 days, the clock in Tokyo %2").arg(now, 0, 'f', 6).arg(expected, 0, 'f', 6)));
     }
 };
 

@@ -2,6 +2,8 @@
 #include "Random.h"
 
 #include <QtTest>
+#include <algorithm>
+#include <set>
 
 class TestRandom : public QObject {
     Q_OBJECT
@@ -39,7 +41,11 @@ private slots:
         QCOMPARE(RandSeed, state);
     }
 
-    void rangeIsZeroToNMinusOne_data()
+    // The draws spread over the whole of 0 .. n - 1: from the top of the
+    // product, every value of a small range comes up, and a wide range is
+    // reached at both ends. A draw that took the low half of the product,
+    // dropped a bit too many, or drew one short of n would miss an end.
+    void drawsSpanZeroToNMinusOne_data()
     {
         QTest::addColumn<std::uint32_t>("n");
         QTest::newRow("one") << 1u;
@@ -48,12 +54,28 @@ private slots:
         QTest::newRow("width") << 840u;
         QTest::newRow("huge") << 0xFFFFFFFFu;
     }
-    void rangeIsZeroToNMinusOne()
+    void drawsSpanZeroToNMinusOne()
     {
         QFETCH(std::uint32_t, n);
         RandSeed = 12345;
-        for (int i = 0; i < 10000; ++i)
-            QVERIFY(Random(n) < n);
+        std::uint32_t lowest = n, highest = 0;
+        std::set<std::uint32_t> seen;
+        for (int i = 0; i < 10000; ++i) {
+            const std::uint32_t r = Random(n);
+            QVERIFY2(r < n, qPrintable(QString("draw %1 of %2 gave %3").arg(i).arg(n).arg(r)));
+            lowest = std::min(lowest, r);
+            highest = std::max(highest, r);
+            if (n <= 840)
+                seen.insert(r);
+        }
+        if (n <= 840) {
+            QCOMPARE(seen.size(), std::size_t(n));
+            return;
+        }
+        // 10000 draws over 2^32 values: the lowest and the highest lie within
+        // a thousandth of the range of its ends.
+        QVERIFY2(lowest < n / 1000, qPrintable(QString("lowest draw %1").arg(lowest)));
+        QVERIFY2(highest > n - n / 1000, qPrintable(QString("highest draw %1").arg(highest)));
     }
 
     void oneAlwaysGivesZeroButAdvances()

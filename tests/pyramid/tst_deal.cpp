@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "BoardFixture.h"
+#include "GoldenDeal.h"
 #include "PyramidGame.h"
 #include "Random.h"
 #include "RecordingView.h"
@@ -101,8 +102,8 @@ private slots:
     {
         view.Logging = true;
         game->MakeDeal();
-        QCOMPARE(game->DealAttempts, 1u);
-        QCOMPARE(game->DealDraws, 149u);
+        QCOMPARE(game->DealAttempts, golden::StateZeroDealAttempts);
+        QCOMPARE(game->DealDraws, golden::StateZeroDealDraws);
 
         QStringList placements;
         for (int i = 0; i + 1 < view.Log.size() && placements.size() < 6; i += 2) {
@@ -117,9 +118,7 @@ private slots:
         // The whole deal, rows 1 to 10: the apex the Ace of hearts, the front
         // row as the worked example gives it.
         QCOMPARE(QString::fromStdString(BoardRowsText(game->Board)).split('\n', Qt::SkipEmptyParts),
-                 QStringList({"26", "30 6", "34 0 38", "37 41 47 24", "23 32 36 33 44", "4 17 21 2 11 7",
-                              "14 48 35 1 49 12 10", "29 18 19 50 31 43 15 45", "39 16 9 51 8 27 22 5",
-                              "28 46 42 13 25 3 40 20"}));
+                 QString(golden::StateZeroDealRows).split('\n', Qt::SkipEmptyParts));
     }
 
     // Where a deal leaves the sprite of each cell: the pyramid's rows half a

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the built velmora-deal and reads what it prints.
+#include "GoldenDeal.h"
+
 #include <QProcess>
 #include <QRegularExpression>
 #include <QtTest>
@@ -10,8 +12,7 @@ const QString DealTool = QStringLiteral(VELMORA_DEAL_PATH);
 
 // What is wrong with one deal as the printer writes it, or "": rows 1 to 10
 // of slots (the pyramid's rows of 1 to 7, the stock's of 8), each slot once,
-// then a line with the deal's draws and attempts. The deals themselves are
-// pinned by the deal generator's own tests.
+// then a line with the deal's draws and attempts.
 QString DealTextFault(const QString& deal)
 {
     const QStringList lines = deal.split('\n', Qt::SkipEmptyParts);
@@ -40,6 +41,7 @@ QString DealTextFault(const QString& deal)
 }
 
 struct Run {
+    bool finished = false; // ended on its own, within the minute
     int exitCode = -1;
     QString out;
     QString err;
@@ -50,12 +52,36 @@ Run RunTool(const QStringList& args)
     QProcess process;
     process.start(DealTool, args);
     Run run;
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit) {
+        process.kill();
+        process.waitForFinished(5000);
         return run;
+    }
+    run.finished = true;
     run.exitCode = process.exitCode();
     run.out = QString::fromUtf8(process.readAllStandardOutput());
     run.err = QString::fromUtf8(process.readAllStandardError());
     return run;
+}
+
+// The golden deal of state 0 as the printer writes it, with its cost.
+QString StateZeroOutput()
+{
+    using namespace pyramid::golden;
+    return QString::fromLatin1(StateZeroDealRows)
+        + QStringLiteral("draws %1 attempts %2\n").arg(StateZeroDealDraws).arg(StateZeroDealAttempts);
+}
+
+// What is wrong with a run that should have printed deals, or "": it must
+// end by itself with status 0 and say nothing on stderr.
+QString PrintFault(const Run& run, const QStringList& args)
+{
+    const QString command = "velmora-deal " + args.join(' ');
+    if (!run.finished)
+        return command + " did not end by itself within 60 s";
+    if (run.exitCode != 0 || !run.err.isEmpty())
+        return QStringLiteral("%1 ended with status %2, saying: %3").arg(command).arg(run.exitCode).arg(run.err);
+    return {};
 }
 
 } // namespace
@@ -64,26 +90,31 @@ class TestDealPrinter : public QObject {
     Q_OBJECT
 
 private slots:
-    void printsADealAsRowsOfSlots()
+    // The deal of state 0 is the golden one, then its cost.
+    void printsTheGoldenDealOfStateZero()
     {
-        const Run run = RunTool({"0"});
-        QCOMPARE(run.exitCode, 0);
+        const QStringList args{"0"};
+        const Run run = RunTool(args);
+        QVERIFY2(PrintFault(run, args).isEmpty(), qPrintable(PrintFault(run, args)));
+        QCOMPARE(run.out, StateZeroOutput());
         QCOMPARE(DealTextFault(run.out), QString());
-        QVERIFY(run.out.endsWith('\n'));
-        QVERIFY(run.err.isEmpty());
         // The state given decides the deal.
-        QVERIFY(RunTool({"1"}).out != run.out);
+        const QStringList other{"1"};
+        const Run one = RunTool(other);
+        QVERIFY2(PrintFault(one, other).isEmpty(), qPrintable(PrintFault(one, other)));
+        QCOMPARE(DealTextFault(one.out), QString());
+        QVERIFY(one.out != run.out);
     }
 
     void printsConsecutiveDealsOfOneRun()
     {
-        const Run single = RunTool({"0"});
-        const Run run = RunTool({"0", "3"});
-        QCOMPARE(run.exitCode, 0);
+        const QStringList args{"0", "3"};
+        const Run run = RunTool(args);
+        QVERIFY2(PrintFault(run, args).isEmpty(), qPrintable(PrintFault(run, args)));
         const QStringList deals = run.out.split("\n\n");
         QCOMPARE(deals.size(), 3);
         // The first deal of a run is the deal of the state given.
-        QCOMPARE(deals.at(0) + '\n', single.out);
+        QCOMPARE(deals.at(0) + '\n', StateZeroOutput());
         for (const QString& deal : deals)
             QCOMPARE(DealTextFault(deal), QString());
         // The later deals draw on from where the one before left the generator.
@@ -93,8 +124,9 @@ private slots:
 
     void acceptsTheHighestState()
     {
-        const Run run = RunTool({"4294967295"});
-        QCOMPARE(run.exitCode, 0);
+        const QStringList args{"4294967295"};
+        const Run run = RunTool(args);
+        QVERIFY2(PrintFault(run, args).isEmpty(), qPrintable(PrintFault(run, args)));
         QCOMPARE(run.out.count('\n'), 11);
     }
 
@@ -119,6 +151,7 @@ private slots:
     {
         QFETCH(QStringList, args);
         const Run run = RunTool(args);
+        QVERIFY2(run.finished, "velmora-deal did not end within 60 s");
         QCOMPARE(run.exitCode, 2);
         QVERIFY(run.out.isEmpty());
         QCOMPARE(run.err.count('\n'), 1);

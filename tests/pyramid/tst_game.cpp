@@ -65,7 +65,8 @@ std::int64_t Elapsed(const QString& text)
 // moved and raised onto their cells becomes "N cards placed" (a run ends when
 // a card comes again, as it does at a new deal or a new attempt), StartGame's
 // showing and deselecting of every sprite becomes one line, and each message
-// box says which end it tells of. Everything else stays as it was logged.
+// box says which end it tells of (and whether the game was still running
+// when it opened). Everything else stays as it was logged.
 QStringList Compact(const QStringList& log, const std::vector<RecordingView::Message>& messages)
 {
     QStringList out;
@@ -100,12 +101,15 @@ QStringList Compact(const QStringList& log, const std::vector<RecordingView::Mes
         endRuns();
         if (log.at(i) == "message" && message < messages.size()) {
             const QString text = QString::fromStdString(messages.at(message++).Text);
+            QString line = "message " + text;
             if (text == WinText())
-                out << QStringLiteral("message won");
+                line = QStringLiteral("message won");
             else if (text == LossText())
-                out << QStringLiteral("message lost");
-            else
-                out << "message " + text;
+                line = QStringLiteral("message lost");
+            // The game stops before its box opens: input and ticks come in while it is open.
+            if (messages.at(message - 1).GameRunningWhenShown)
+                line += QStringLiteral(" while the game still runs");
+            out << line;
         } else {
             out << log.at(i);
         }
@@ -135,7 +139,8 @@ class TestGame : public QObject {
 
     // Runs a row's actions. The game's own: "tick", "tick@1:01:05" (a tick
     // that long after the game started), "new" and "replay" (the two game
-    // buttons); then ways to reach an end: "hand" (the small deal of
+    // buttons); "state:N" puts the generator at state N; then ways to reach
+    // an end: "hand" (the small deal of
     // BoardFixture.h put in as the deal last made), presses on its cards by
     // name ("KC", "AC", "QC"), "steps" (the deal's Steps taken in winning order
     // but the last), "last" (the last one), and "tick-in-box" (the next box
@@ -158,6 +163,8 @@ class TestGame : public QObject {
                     game->Replay();
                 if (marks)
                     view.Log << (BoardRowsText(game->Board) == dealBefore ? "same deal" : "another deal");
+            } else if (action.startsWith("state:")) {
+                RandSeed = action.mid(6).toUInt();
             } else if (action == "hand") {
                 LoadHandDeal(*game, hand::Cards);
             } else if (action == "KC" || action == "AC" || action == "QC") {
@@ -247,12 +254,19 @@ private slots:
             << start << "tick@25:00:07"
             << QStringList{"monotonic", "clock   0分 7秒", State(AfterFirstDrop)};
 
-        // The ends: the box opens with the game over, and the idle animation
-        // runs from the next tick, inside the box or after it.
-        QTest::newRow("win: the box, then the next tick hides the table and drops a face")
+        // The ends: the box opens with the game over, the pick is let go
+        // once it closes, and the idle animation runs from the next tick,
+        // inside the box or after it.
+        QTest::newRow("win by a pair: the box, then the next tick hides the table and drops a face")
             << "tick tick replay steps" << "last tick"
             << QStringList{"select 31", "hide 31", "hide 45", "message won", "deselect 31", State(AfterSecondDrop),
                            "hide all", "stamp 38 196 461", State(AfterThirdDrop)};
+        // State 4 is the first whose deal ends with a King alone: slot 12.
+        QTest::newRow("win by a King: one press, the box, then the next tick drops a face")
+            << "state:4 tick replay steps" << "last tick"
+            << QStringList{"hide 12", "message won", State(1910354607u),
+                           "hide all", "stamp 34 459 104", State(2850914194u)};
+        // A dead end is declared at once, though a King (and a Queen) lie covered.
         QTest::newRow("loss: a tick while the box is open already drops a face")
             << "tick tick tick hand replay KC AC tick-in-box" << "QC"
             << QStringList{"hide 0", "hide 11", "message lost",
@@ -268,6 +282,7 @@ private slots:
         RandSeed = 0; // as at program start
         view = RecordingView{};
         game.emplace(view);
+        view.GameRunningFlag = &game->GameRunning;
         Run(before, false);
         const std::size_t messagesBefore = view.Messages.size();
         view.Logging = true;
@@ -275,6 +290,12 @@ private slots:
         const std::vector<RecordingView::Message> messages(view.Messages.begin() + messagesBefore, view.Messages.end());
         const QStringList actual = Compact(view.Log, messages);
         QVERIFY2(actual == log, qPrintable(SideBySide(actual, log)));
+        // After a box the game is over: no pick waiting, the board empty after a win only.
+        if (!messages.empty()) {
+            QVERIFY(!game->GameRunning);
+            QCOMPARE(game->ClickState, ClickWaitFirst);
+            QCOMPARE(game->CardsLeft == 0, QString::fromStdString(messages.back().Text) == WinText());
+        }
     }
 
 private:

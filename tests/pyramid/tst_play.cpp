@@ -24,11 +24,6 @@ int SlotNamed(const QString& name)
     return slotOfName.value(name, -1);
 }
 
-QString WinText()
-{
-    return QString::fromUtf8("\r\r\r　　　おめでとう　　　\r\r\r");
-}
-
 QString LossText()
 {
     return QString::fromUtf8("\r\r\r　　　残念でした　　　\r\r\r");
@@ -230,77 +225,6 @@ private slots:
             game->FreeList[game->FreeCount] = cell;
         }
         QCOMPARE(game->NoMoveLeft(), stuck);
-    }
-
-    // The box of a won game opens with the game already stopped, and the
-    // picked card is deselected only once the box is closed.
-    void winByPairStopsTheGameBeforeTheBox()
-    {
-        RandSeed = 0;
-        game->MakeDeal();
-        game->StartGame();
-        QVERIFY(game->Steps[0] == (DealStep{31, 45}));
-        for (int i = StepCount - 1; i > 0; --i) {
-            game->CardMouseDown(game->Steps[i].Card1, true);
-            if (game->Steps[i].Card2 != EMPTY)
-                game->CardMouseDown(game->Steps[i].Card2, true);
-        }
-        QVERIFY(view.Messages.empty());
-        view.Logging = true;
-        game->CardMouseDown(31, true);
-        game->CardMouseDown(45, true);
-        QCOMPARE(view.Log, QStringList({"select 31", "hide 31", "hide 45", "message", "deselect 31"}));
-        QCOMPARE(view.Messages.size(), std::size_t(1));
-        QCOMPARE(QString::fromStdString(view.Messages.front().Text), WinText());
-        QVERIFY(!view.Messages.front().GameRunningWhenShown);
-        QVERIFY(!game->GameRunning);
-        QCOMPARE(game->ClickState, ClickWaitFirst);
-        QCOMPARE(game->CardsLeft, std::uint8_t(0));
-    }
-
-    void winByKing()
-    {
-        // The first generator state whose winning game ends with a King. A
-        // step is a King's in 4 of 28, so the first few states hold one; the
-        // bound turns a deal that never ends on a King into a failure.
-        constexpr std::uint32_t StatesTried = 1000;
-        std::uint32_t state = 0;
-        for (; state < StatesTried; ++state) {
-            RandSeed = state;
-            game->MakeDeal();
-            if (game->Steps[0].Card2 == EMPTY)
-                break;
-        }
-        QVERIFY2(state < StatesTried, "no deal from the first 1000 generator states ends its winning game on a King");
-        game->StartGame();
-        for (int i = StepCount - 1; i > 0; --i) {
-            game->PickFirst(game->Steps[i].Card1);
-            if (game->Steps[i].Card2 != EMPTY)
-                game->PickSecond(game->Steps[i].Card2);
-        }
-        view.Logging = true;
-        game->CardMouseDown(game->Steps[0].Card1, true);
-        QCOMPARE(view.Log, QStringList({QString("hide %1").arg(game->Steps[0].Card1), "message"}));
-        QCOMPARE(view.Messages.size(), std::size_t(1));
-        QCOMPARE(QString::fromStdString(view.Messages.front().Text), WinText());
-        QVERIFY(!view.Messages.front().GameRunningWhenShown);
-        QCOMPARE(game->ClickState, ClickWaitFirst);
-    }
-
-    // A dead end is declared at once, though a King and a Queen lie covered.
-    void lossIsShownAtOnce()
-    {
-        LoadHandDeal(*game, Cards);
-        game->StartGame();
-        game->CardMouseDown(KingClubs, true);
-        game->CardMouseDown(AceClubs, true);
-        view.Logging = true;
-        game->CardMouseDown(QueenClubs, true);
-        QCOMPARE(view.Log, QStringList({"hide 0", "hide 11", "message", "deselect 0"}));
-        QCOMPARE(QString::fromStdString(view.Messages.front().Text), LossText());
-        QVERIFY(!view.Messages.front().GameRunningWhenShown);
-        QVERIFY(!game->GameRunning);
-        QCOMPARE(At(game->Board, game->CardPlace[KingDiamonds]), std::uint8_t(KingDiamonds));
     }
 
     // The box opens inside the pick that ended the game. A press reaching play

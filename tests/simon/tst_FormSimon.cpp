@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "ShuffleGoldens.h"
 #include "SimonWindowFixture.h"
 
 #include <QWidget>
@@ -183,23 +184,74 @@ private slots:
         // (49, 43), ...; every press shuffles the faces as they stand, with 51
         // draws and nothing else.
         QTest::mouseClick(f.form->ButtonNew, Qt::LeftButton);
-        QCOMPARE(RandSeed, 2394477743u);
-        QCOMPARE(FacesText(),
-                 std::string("S8 H4 HQ S10 D8 D3 H5 H2 DK S4 S7 SQ SK CQ DJ S6 SJ S9 C6 D5 S3 HK DQ S2 C7 H9 "
-                             "H3 C5 C9 D9 H10 D10 HJ HA CK H8 CJ SA H7 C3 D7 C4 D6 D4 C8 D2 H6 DA C10 S5 C2 CA"));
+        QCOMPARE(RandSeed, shuffle_golden::StateAfterOneShuffle);
+        QCOMPARE(FacesText(), std::string(shuffle_golden::ShuffledOnce));
         QCOMPARE(f.Column(1), std::string("S8"));
         QVERIFY(!f.form->TimerStart->Enabled());
         QTest::mouseClick(f.form->ButtonNew, Qt::LeftButton);
-        QCOMPARE(RandSeed, 345107426u);
-        QCOMPARE(FacesText(),
-                 std::string("SA H3 S9 CA H2 HA S4 D6 C6 C2 H7 C8 SJ D4 DK C5 HQ S5 C9 SK H4 H5 S6 H9 DJ D7 "
-                             "CJ D8 D3 DQ C4 D10 S2 S8 D2 C7 C3 HK D5 H8 S3 HJ S10 CQ DA SQ C10 H10 H6 D9 CK S7"));
+        QCOMPARE(RandSeed, shuffle_golden::StateAfterTwoShuffles);
+        QCOMPARE(FacesText(), std::string(shuffle_golden::ShuffledTwice));
         QCOMPARE(f.Column(1), std::string("SA"));
         QVERIFY(!f.form->TimerStart->Enabled());
         const TTrump* deck = f.form->Deck();
         f.form->TimerStart->Tick(); // finds the deck made
         QCOMPARE(f.form->Deck(), deck);
         QCOMPARE(f.form->Layer()->findChildren<TCard*>().size(), qsizetype(52));
+    }
+
+    // A press on the table while a run is picked up goes to the column whose
+    // empty base lies under it: the window reads the table's pixel there, and
+    // only a base is aqua. The deck as made is dealt, column 1 emptied (its
+    // Ace dragged onto column 4's two), and the spades King of column 10
+    // picked up and carried off; its release never came (let go over
+    // another window), so the next press goes to whatever lies under the
+    // pointer. On the table the run stays picked up; on a card the press
+    // picks nothing, and its release ends the drag where that card lies,
+    // which does not take the King: the run goes back. Points are in the
+    // window, whose table starts at its corner.
+    void tablePressDuringADrag_data()
+    {
+        QTest::addColumn<QPoint>("at");
+        QTest::addColumn<bool>("onACard"); // else on the table
+        QTest::addColumn<int>("goesTo");   // 0: the run stays in column 10
+        QTest::newRow("the empty base of column 1, its top-left pixel") << QPoint(40, 30) << false << 1;
+        QTest::newRow("the empty base, its bottom-right pixel") << QPoint(111, 125) << false << 1;
+        QTest::newRow("the teal just below the empty base") << QPoint(100, 126) << false << 0;
+        QTest::newRow("the teal just right of the empty base") << QPoint(112, 60) << false << 0;
+        QTest::newRow("column 2's first card, over its base") << QPoint(150, 60) << true << 0;
+    }
+    void tablePressDuringADrag()
+    {
+        QFETCH(QPoint, at);
+        QFETCH(bool, onACard);
+        QFETCH(int, goesTo);
+        f.form->TimerStart->Tick();
+        f.ShowForm();
+        QTest::mouseClick(f.form->ButtonStart, Qt::LeftButton);
+        f.Drag(1, 1, 4);
+        QCOMPARE(f.Column(1), std::string());
+        QCOMPARE(f.Column(4), std::string("C4 CK D8 H2 CA"));
+
+        TCard* king = f.Card(10, 8);
+        const QPoint grip(20, 10);
+        QTest::mousePress(king, Qt::LeftButton, {}, grip);
+        QTest::mouseMove(king, grip + QPoint(-60, 250));
+        QVERIFY(f.form->Game().Dragging);
+
+        QWidget* under = f.form->childAt(at);
+        QVERIFY(under != nullptr);
+        QCOMPARE(under != f.form->ImageTable, onACard);
+        const QPoint local = under->mapFrom(f.form.get(), at);
+        QTest::mousePress(under, Qt::LeftButton, {}, local);
+        QTest::mouseRelease(under, Qt::LeftButton, {}, local);
+
+        const QString column10 = "C10 D6 HA H8 SA S6 S10";
+        QCOMPARE(QString::fromStdString(f.Column(10)), goesTo == 0 ? column10 + " SK" : column10);
+        QCOMPARE(QString::fromStdString(f.Column(1)), QString(goesTo == 1 ? "SK" : ""));
+        QCOMPARE(f.form->Game().Dragging, !onACard);
+        QCOMPARE(CheckHighlight(f.form->Game(), [&](std::uint8_t s) { return f.form->Deck()->Cards[s]->Selected; }),
+                 std::string());
+        QCOMPARE(CheckTableau(f.form->Game(), f.Faces()), std::string());
     }
 
     void giveUp()

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Random.h"
+#include "ShuffleGoldens.h"
 #include "SimonTableFixture.h"
 #include "WinningLine.h"
 
@@ -17,20 +18,13 @@ using namespace simon;
 
 namespace {
 
-// The faces of slots 0..51: the deck as made, and after shuffles from state 0.
+// The faces of slots 0..51: the deck as made, and (from ShuffleGoldens.h) after shuffles from state 0.
 const char* const Sorted =
     "CA C2 C3 C4 C5 C6 C7 C8 C9 C10 CJ CQ CK DA D2 D3 D4 D5 D6 D7 D8 D9 D10 DJ DQ DK "
     "HA H2 H3 H4 H5 H6 H7 H8 H9 H10 HJ HQ HK SA S2 S3 S4 S5 S6 S7 S8 S9 S10 SJ SQ SK";
-const char* const ShuffledOnce =
-    "S8 H4 HQ S10 D8 D3 H5 H2 DK S4 S7 SQ SK CQ DJ S6 SJ S9 C6 D5 S3 HK DQ S2 C7 H9 "
-    "H3 C5 C9 D9 H10 D10 HJ HA CK H8 CJ SA H7 C3 D7 C4 D6 D4 C8 D2 H6 DA C10 S5 C2 CA";
-const char* const ShuffledTwice =
-    "SA H3 S9 CA H2 HA S4 D6 C6 C2 H7 C8 SJ D4 DK C5 HQ S5 C9 SK H4 H5 S6 H9 DJ D7 "
-    "CJ D8 D3 DQ C4 D10 S2 S8 D2 C7 C3 HK D5 H8 S3 HJ S10 CQ DA SQ C10 H10 H6 D9 CK S7";
-// One tick's three draws from state 0, then the shuffle.
-const char* const ShuffledAfterTick =
-    "H7 C2 C9 D6 SJ C5 DK H5 SK HK H9 S8 D9 HA S2 CA D2 S10 H4 S7 D4 H2 S5 S4 CK S9 "
-    "D10 C7 HQ H6 C6 C10 DJ HJ DQ SA H3 SQ S3 CQ C3 H10 S6 D8 C4 D7 D5 C8 D3 H8 DA CJ";
+using shuffle_golden::ShuffledAfterTick;
+using shuffle_golden::ShuffledOnce;
+using shuffle_golden::ShuffledTwice;
 
 // Column 10 of the deck as made, dealt.
 const char* const SortedColumn10 = "C10 D6 HA H8 SA S6 S10 SK";
@@ -42,7 +36,7 @@ const QString LossBox = QString::fromUtf8("box \r\r\r\u3000\u3000\u3000残念で
 // The generator's state after the first tick from 0, and after a tick
 // that follows a shuffle from 0.
 constexpr unsigned AfterTick = 3698175007u;
-constexpr unsigned AfterShuffle = 2394477743u;
+constexpr unsigned AfterShuffle = shuffle_golden::StateAfterOneShuffle;
 constexpr unsigned AfterShuffleAndTick = 2546276754u;
 
 // Plays the steps of a row on a game over the fake window. The steps:
@@ -210,7 +204,7 @@ private slots:
         QTest::newRow("a second New game shuffles the faces as they stand")
             << 0u << "new new"
             << QStringList{"make deck", "shuffle", "table", "timer off", "shuffle", "table", "timer off"}
-            << QList<unsigned>{AfterShuffle, 345107426u} << ShuffledTwice << "SA"
+            << QList<unsigned>{AfterShuffle, shuffle_golden::StateAfterTwoShuffles} << ShuffledTwice << "SA"
             << "C2 C9 CJ S8 H8 DA H6 S7";
         QTest::newRow("Start after New game deals the same faces again")
             << 0u << "new start" << QStringList{"make deck", "shuffle", "table", "timer off", "table", "timer off"}

@@ -367,7 +367,15 @@ void TestCardSheet::generatorReproducesSheet()
     const QString output = directory.filePath(QStringLiteral("cardsheet.bmp"));
     QProcess generator;
     generator.start(QStringLiteral(VELMORA_CARDSHEET_GENERATOR), {output});
-    QVERIFY2(generator.waitForFinished(-1), qPrintable(generator.errorString()));
+    // The generator draws the sheet in well under a second; a minute means it hangs.
+    if (!generator.waitForFinished(60000)) {
+        const QString why = generator.state() == QProcess::NotRunning
+            ? generator.errorString()
+            : QStringLiteral("the card-sheet generator did not finish within 60 s");
+        generator.kill();
+        generator.waitForFinished(5000);
+        QFAIL(qPrintable(why));
+    }
     QCOMPARE(generator.exitStatus(), QProcess::NormalExit);
     QCOMPARE(generator.exitCode(), 0);
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""How the golden numbers of tst_game.cpp were worked out.
+"""How the golden numbers of tst_game.cpp (and of the drops of
+test_pyramid_window.cpp) were worked out.
 
 The game's generator and deal generator written out again from how the game
 is described, sharing nothing with the program's code: the generator is
@@ -120,9 +121,9 @@ def rows_text(board):
     return "\n".join(lines) + "\n"
 
 
-def idle_tick(g):
-    x = g.draw(CLIENT_WIDTH)
-    y = g.draw(CLIENT_HEIGHT)
+def idle_tick(g, width=CLIENT_WIDTH, height=CLIENT_HEIGHT):
+    x = g.draw(width)
+    y = g.draw(height)
     card = g.draw(52)
     return f"stamp {card} {x - HALF_CARD_WIDTH} {y - HALF_CARD_HEIGHT}  (draws {x}, {y}, {card})"
 
@@ -163,6 +164,23 @@ def main():
     g = Generator(first_deal_state)
     idle_tick(g)
     print("  " + deal_line(g))
+
+    # A game won with a King: the first generator state whose deal's last
+    # removal is a King on its own, a deal made on the first tick from there.
+    state = 0
+    while make_deal(Generator(state))[1][0][1] != EMPTY:
+        state += 1
+    g = Generator(state)
+    steps = make_deal(g)[1]
+    print(f"the first state whose deal ends with a King alone: {state}, the King slot {steps[0][0]}")
+    print(f"  first tick from it: {idle_tick(g)}, state after {g.state}")
+    print(f"  the next idle tick: {idle_tick(g)}, state after {g.state}")
+
+    # test_pyramid_window.cpp: a drop draws over the client area as the
+    # window has it now, bar included.
+    print("an idle tick on a window of another size:")
+    for state, width, height in ((2024, 840, 727), (99999, 1000, 727), (7, 1000, 500), (2000000000, 600, 400)):
+        print(f"  from state {state} at {width} x {height}: {idle_tick(Generator(state), width, height)}")
 
 
 if __name__ == "__main__":

@@ -390,19 +390,48 @@ private slots:
 
     // Each idle tick copies the face of the card the game drew onto the
     // table, its top-left corner where the game put it and cut off at the
-    // table's edges, and changes no other pixel of the table. The ticks go
-    // on until one drop has fallen across an edge of the table.
+    // table's edges, and changes no other pixel of the table. The point a
+    // drop is centred on is drawn over the client area as the window has it
+    // now, bar included: the first drop after the row's state is worked out
+    // by tests/pyramid/golden/game_golden.py (x, then y, then the card; the
+    // face 36 to the left of the point and 48 above it). The ticks go on
+    // until one drop has fallen across an edge of the table.
+    void idleDropLandsWhereTheGameDroppedIt_data()
+    {
+        QTest::addColumn<QSize>("client");
+        QTest::addColumn<unsigned>("seed");
+        QTest::addColumn<int>("slot");
+        QTest::addColumn<QPoint>("at");
+        QTest::newRow("as opened, 840 x 727: draws 430, 203, 6") << QSize(840, 727) << 2024u << 6 << QPoint(394, 155);
+        QTest::newRow("widened to 1000 x 727: draws 962, 39, 40, right of where the table ended")
+            << QSize(1000, 727) << 99999u << 40 << QPoint(926, -9);
+        QTest::newRow("1000 x 500: draws 219, 419, 13, across the lower table's bottom edge")
+            << QSize(1000, 500) << 7u << 13 << QPoint(183, 371);
+        QTest::newRow("made smaller, 600 x 400: draws 347, 174, 34")
+            << QSize(600, 400) << 2000000000u << 34 << QPoint(311, 126);
+    }
     void idleDropLandsWhereTheGameDroppedIt()
     {
-        Tick();
+        QFETCH(QSize, client);
+        QFETCH(unsigned, seed);
+        QFETCH(int, slot);
+        QFETCH(QPoint, at);
+        form->SetClientSize(client.width(), client.height());
+        Tick(); // the deck, the deal, and the table's picture at the table's size
         const TCanvas& table = form->ImageTable->Canvas();
-        const QRect tableRect(0, 0, 840, 680);
+        const QRect tableRect(0, 0, client.width(), client.height() - 47);
+        QCOMPARE(table.ClipRect(), Rect(0, 0, tableRect.width(), tableRect.height()));
+        RandSeed = seed;
         bool acrossAnEdge = false;
         for (int round = 0; round < 20 || !acrossAnEdge; ++round) {
             QVERIFY2(round < 200, "no drop in 200 idle ticks fell across an edge of the table");
             QImage before = table.Image();
             Tick();
             const PyramidGame::Drop& drop = Game().LastDrop();
+            if (round == 0) {
+                QCOMPARE(int(drop.Slot), slot);
+                QCOMPARE(QPoint(drop.Left, drop.Top), at);
+            }
             const QRect face(drop.Left, drop.Top, 72, 96);
             const QRect shown = face & tableRect;
             acrossAnEdge = acrossAnEdge || (!shown.isEmpty() && shown != face);
@@ -704,8 +733,15 @@ private slots:
             else
                 form->windowHandle()->close();
         });
-        QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
-        QCOMPARE(QApplication::exec(), 0);
+        // Ends the loop should the close not end it; it goes with this test,
+        // so no later test's loop can be ended by it.
+        QTimer bound;
+        bound.setSingleShot(true);
+        connect(&bound, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+        bound.start(5000);
+        const int status = QApplication::exec();
+        QVERIFY2(status != 99, "the close did not end the event loop within 5 s");
+        QCOMPARE(status, 0);
         QVERIFY(!form->isVisible());
     }
 
