@@ -23,6 +23,15 @@ if [ $# -gt 0 ]; then
   out=$1
   shift
 fi
+for arg in "$@"; do
+  case $arg in
+  -DVELMORA_PACKAGE_MAINTAINER=*)
+    echo "package.sh: the maintainer comes from the environment when the package is made:" \
+      "VELMORA_PACKAGE_MAINTAINER=\"Name <address>\" sh scripts/package.sh ..." >&2
+    exit 2
+    ;;
+  esac
+done
 "$root/scripts/setup-debian.sh" play
 mkdir -p "$out"
 out=$(cd "$out" && pwd)
