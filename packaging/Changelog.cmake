@@ -1,10 +1,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# velmora_read_changelog(<CHANGELOG.md> <maintainer>)
+# velmora_read_changelog(<CHANGELOG.md> [<maintainer>])
 # Reads the one changelog of the project and sets, in the caller's scope:
 #   VELMORA_RELEASE_VERSION, VELMORA_RELEASE_DATE  the newest release;
 #   VELMORA_METAINFO_RELEASES  the <release> elements of the AppStream metainfo;
 #   VELMORA_DEBIAN_CHANGELOG   the same releases as a Debian changelog, signed
-#                              by <maintainer>, who builds the package.
+#                              by <maintainer>, who builds the package; only
+#                              when a maintainer is given (packaging/make-deb.sh).
 # A release is "## <version> - <YYYY-MM-DD>", then "- " items whose further
 # lines are indented by two spaces; anything before the first release is the
 # file's own introduction. The text is split line by line with string(FIND)
@@ -39,7 +40,8 @@ function(_velmora_xml_escape text out)
   set(${out} "${text}" PARENT_SCOPE)
 endfunction()
 
-function(velmora_read_changelog file maintainer)
+function(velmora_read_changelog file)
+  set(maintainer "${ARGV1}")
   file(READ ${file} text)
   set(version "")
   set(item "") # the XML text of the item being read, its lines joined by spaces
@@ -120,5 +122,7 @@ function(velmora_read_changelog file maintainer)
   set(VELMORA_RELEASE_VERSION ${newest_version} PARENT_SCOPE)
   set(VELMORA_RELEASE_DATE ${newest_date} PARENT_SCOPE)
   set(VELMORA_METAINFO_RELEASES "${xml}" PARENT_SCOPE)
-  set(VELMORA_DEBIAN_CHANGELOG "${deb}" PARENT_SCOPE)
+  if(NOT maintainer STREQUAL "")
+    set(VELMORA_DEBIAN_CHANGELOG "${deb}" PARENT_SCOPE)
+  endif()
 endfunction()

@@ -4,17 +4,18 @@
 # its changelog: the person who builds the package, found the way Debian's own
 # tools (dch, debchange) find them, so that a packager who has set up those
 # tools gets the same name here:
-#   1. -DVELMORA_PACKAGE_MAINTAINER="Name <address>", when given, wins;
+#   1. VELMORA_PACKAGE_MAINTAINER="Name <address>", when given, wins
+#      (make-deb.sh passes it from the environment);
 #   2. the address: DEBEMAIL, else EMAIL, else the login name at the
 #      machine's mail name (/etc/mailname, else the host's full name);
 #      DEBEMAIL or EMAIL may be "Name <address>", giving the name too;
 #   3. the name: DEBFULLNAME, else the name in DEBEMAIL/EMAIL, else NAME,
 #      else the full name in the password database (the GECOS field), else
 #      the login name.
-# Read on every configure and never cached, so a changed DEBEMAIL is seen.
+# Looked up only when the package is made (packaging/DebianFiles.cmake), never
+# when the program is configured, built or installed.
 # <out> is empty when no address can be found (no mail name and no host
-# name): the package step then stops and says what to set. A plain build of
-# the program never needs it.
+# name): the package step then stops and says what to set.
 # Splits "Name <address>" into its two parts; a bare address gives no name.
 function(_velmora_split_contact value name_out address_out)
   if(value MATCHES "^(.*[^ ]) *<([^<>]*)>$")

@@ -4,12 +4,11 @@
 # package build/velmora_<version>_<arch>.deb (or in the folder given as $1).
 # Further arguments go to CMake, e.g. the addresses the package names:
 #   -DVELMORA_HOMEPAGE_URL=... -DVELMORA_SCREENSHOTS_URL=...
-#   -DVELMORA_PACKAGE_MAINTAINER="Name <address>"
-# Without the last, the maintainer is whoever builds the package, found as
-# Debian's tools find them: DEBFULLNAME and DEBEMAIL (which may be
-# "Name <address>"), else EMAIL, else NAME or the full name in the password
-# database with the login name at the machine's mail name
-# (packaging/Maintainer.cmake).
+# The maintainer is whoever makes the package, from the environment as
+# Debian's tools find them: VELMORA_PACKAGE_MAINTAINER="Name <address>" when
+# set, else DEBFULLNAME and DEBEMAIL (which may be "Name <address>"), else
+# EMAIL, else NAME or the full name in the password database with the login
+# name at the machine's mail name (packaging/Maintainer.cmake).
 #
 # The program is built in a folder of its own, <folder>/package-build, with
 # the tests off, so a machine set up for playing alone can make the package,
@@ -24,6 +23,15 @@ if [ $# -gt 0 ]; then
   out=$1
   shift
 fi
+for arg in "$@"; do
+  case $arg in
+  -DVELMORA_PACKAGE_MAINTAINER=*)
+    echo "package.sh: the maintainer comes from the environment when the package is made:" \
+      "VELMORA_PACKAGE_MAINTAINER=\"Name <address>\" sh scripts/package.sh ..." >&2
+    exit 2
+    ;;
+  esac
+done
 "$root/scripts/setup-debian.sh" play
 mkdir -p "$out"
 out=$(cd "$out" && pwd)

@@ -12,6 +12,10 @@
 # package (bogus-mail-host, root-in-contact). Those tags are shown and not
 # counted when they name exactly that address; give the build a real
 # address (DEBEMAIL) and they count like every other.
+# Before lintian: the files only the package carries, made when it is made.
+# Its changelog lists CHANGELOG.md's newest release as dpkg reads it, signed
+# by the maintainer taken from the environment at that moment (DEBEMAIL here),
+# and the copyright file is packaging/copyright, in place of LICENSE.
 # Usage: lintian.sh <build folder>.
 set -u
 build=$1
@@ -19,7 +23,9 @@ fail() {
   echo "FAIL: $*"
   exit 1
 }
-command -v lintian >/dev/null 2>&1 || fail "lintian is not installed (Debian package lintian)"
+for tool in lintian:lintian dpkg-parsechangelog:dpkg-dev; do
+  command -v "${tool%%:*}" >/dev/null 2>&1 || fail "${tool%%:*} is not installed (Debian package ${tool#*:})"
+done
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -28,6 +34,29 @@ deb=$(sh "$root/packaging/make-deb.sh" "$build" "$work" 2>"$work/make-deb.log") 
   cat "$work/make-deb.log"
   fail "make-deb.sh could not make the package"
 }
+echo "== the package's changelog and copyright file"
+signed=$(DEBEMAIL="Hana Sato <hana@example.org>" sh "$root/packaging/make-deb.sh" "$build" "$work/signed" 2>"$work/make-deb.log") || {
+  cat "$work/make-deb.log"
+  fail "make-deb.sh with DEBEMAIL set could not make the package"
+}
+dpkg-deb -x "$signed" "$work/tree"
+doc=$work/tree/usr/share/doc/velmora
+heading=$(grep -m1 '^## ' "$root/CHANGELOG.md")
+[ -f "$doc/changelog.gz" ] || fail "the package has no usr/share/doc/velmora/changelog.gz"
+gzip -dc "$doc/changelog.gz" >"$work/changelog"
+parsed=$(dpkg-parsechangelog -l "$work/changelog" -S Version)
+stamped=$(dpkg-parsechangelog -l "$work/changelog" -S Date)
+signer=$(dpkg-parsechangelog -l "$work/changelog" -S Maintainer)
+[ "## $parsed - $(date -u -d "$stamped" +%F)" = "$heading" ] ||
+  fail "the changelog's newest entry is $parsed of $stamped, CHANGELOG.md's '$heading'"
+[ "$signer" = "Hana Sato <hana@example.org>" ] && [ "$(dpkg-deb -f "$signed" Maintainer)" = "$signer" ] ||
+  fail "with DEBEMAIL='Hana Sato <hana@example.org>' the changelog is signed '$signer', the Maintainer is '$(dpkg-deb -f "$signed" Maintainer)'"
+cmp -s "$root/packaging/copyright" "$doc/copyright" || fail "usr/share/doc/velmora/copyright is not packaging/copyright"
+for f in LICENSE CHANGELOG.md; do
+  [ ! -e "$doc/$f" ] || fail "the package carries $f besides the copyright file and the changelog"
+done
+echo "changelog.gz: $parsed, $stamped, signed $signer; copyright: packaging/copyright"
+
 echo "== lintian $(basename "$deb") (lintian $(lintian --print-version))"
 # Its status is 1 when lintian itself failed, and 2 when it reports an error
 # (its default --fail-on), even one that the exception below lets pass; it is

@@ -6,14 +6,16 @@
 # 32 x 32 picture in 16 colours or fewer, and larger sizes), and the entry,
 # the metainfo and the program name one another the same way, and the
 # metainfo gives web addresses only as the build was configured with them.
-# Then what Debian reads: the program in games/, both manual pages render
-# without a warning and give man's index its line, and the metainfo's newest
-# release and the package's changelog are CHANGELOG.md's newest release.
+# Then the program in games/; both manual pages render without a warning and
+# give man's index its line, and the English one names the buttons in
+# English, with their Japanese captions on a UTF-8 terminal and without them,
+# and without a warning, in the C locale's ASCII; the metainfo's newest
+# release is CHANGELOG.md's newest release.
 # Usage: validate.sh <build dir>.
 set -u
 build=$1
 for tool in desktop-file-validate:desktop-file-utils appstreamcli:appstream identify:imagemagick man:man-db \
-  lexgrog:man-db dpkg-parsechangelog:dpkg-dev; do
+  lexgrog:man-db; do
   command -v "${tool%%:*}" >/dev/null 2>&1 ||
     { echo "FAIL: ${tool%%:*} is not installed (Debian package ${tool#*:}; scripts/setup-debian.sh installs it)"; exit 1; }
 done
@@ -130,25 +132,31 @@ for page in man6/velmora.6.gz ja/man6/velmora.6.gz; do
   esac
 done
 
+# The English page where the locale has no Japanese (LC_ALL=C gives ASCII
+# output): no warning, and each button and message in English alone; on a
+# UTF-8 terminal each with its Japanese caption after it.
+english=$share/man/man6/velmora.6.gz
+# One line a paragraph (a width no paragraph fills), so no name is broken.
+ascii=$(LC_ALL=C MANWIDTH=1000 man --warnings -l "$english" 2>"$work/ascii.err")
+[ ! -s "$work/ascii.err" ] || fail "under LC_ALL=C, man warns about man6/velmora.6.gz: $(cat "$work/ascii.err")"
+utf8=$(LC_ALL=C.UTF-8 MANWIDTH=1000 man -E UTF-8 -l "$english" 2>/dev/null)
+for pair in "New game:新しいゲーム開始" "Same game again:同じゲーム再挑戦" "Rules:ルール" "Quit:終了" \
+  "Congratulations:おめでとう" "Too bad:残念でした"; do
+  name=${pair%%:*}
+  caption=${pair#*:}
+  printf '%s\n' "$ascii" | grep -q "$name" || fail "under LC_ALL=C the English page does not name '$name'"
+  printf '%s\n' "$utf8" | grep -qF "$name ($caption)" || fail "in UTF-8 the English page does not show '$name ($caption)'"
+done
+printf '%s\n' "$ascii" | LC_ALL=C grep -q '[^ -~]' && fail "under LC_ALL=C the English page shows characters beyond ASCII"
+
 # The newest release, read from CHANGELOG.md here, against the metainfo's
-# first release and the top of the package's changelog as dpkg reads it.
+# first release.
 heading=$(grep -m1 '^## ' "$(cached CMAKE_HOME_DIRECTORY)/CHANGELOG.md")
 version=$(echo "$heading" | sed -n 's/^## \([^ ]*\) - .*/\1/p')
 date=$(echo "$heading" | sed -n 's/^## [^ ]* - \(.*\)$/\1/p')
 release=$(sed -n 's|.*<release version="\([^"]*\)" date="\([^"]*\)">.*|\1 \2|p' "$metainfo" | head -1)
 [ "$release" = "$version $date" ] || fail "the metainfo's newest release is '$release', CHANGELOG.md's is '$version $date'"
 grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" || fail "the metainfo names no GPL-3.0-or-later licence"
-doc=$share/doc/velmora
-[ -f "$doc/copyright" ] || fail "no share/doc/velmora/copyright installed"
-if [ -f "$doc/changelog.gz" ]; then
-  gunzip -c "$doc/changelog.gz" >"$work/changelog"
-  parsed=$(dpkg-parsechangelog -l "$work/changelog" -S Version) || fail "dpkg-parsechangelog cannot read changelog.gz"
-  stamped=$(dpkg-parsechangelog -l "$work/changelog" -S Date)
-  [ "$parsed" = "$version" ] || fail "changelog.gz's newest version is '$parsed', CHANGELOG.md's is '$version'"
-  [ "$(date -u -d "$stamped" +%F)" = "$date" ] || fail "changelog.gz's newest entry is dated '$stamped', CHANGELOG.md's $date"
-else
-  fail "no share/doc/velmora/changelog.gz installed"
-fi
 
 [ "$failed" -eq 0 ] || exit 1
-echo "PASS: entry, metainfo, icons, manual pages and changelog agree (id $id, Icon=$icon, Exec=$(key Exec))"
+echo "PASS: entry, metainfo, icons and manual pages agree (id $id, Icon=$icon, Exec=$(key Exec))"

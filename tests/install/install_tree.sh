@@ -1,0 +1,104 @@
+#!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Installs the build with cmake --install under umask 077, as a distribution's
+# package build does, and checks the tree file by file: the program, the
+# desktop entry, the icons, the metainfo, both manual pages and the documents
+# (README.md, CHANGELOG.md, LICENSE, the very files of the sources), and
+# nothing else, none of the files only the Debian package carries; the
+# program 755 and every other file 644 (folders take the umask, as in any
+# CMake install, until a package tool sets them). The desktop entry starts the
+# program where it was installed, and the manual pages carry the project's
+# version, the newest release's date in CHANGELOG.md, and the program's path.
+# Then the same sources configured with VELMORA_INSTALL_GAMESDIR=bin and the
+# prefix /opt/velmora, installed with DESTDIR: the program is in bin/ (and no
+# games/ is made), and the entry and the pages name /opt/velmora/bin/velmora.
+# That second tree is configured but not compiled: its install takes the
+# program built here, which is the same program, and only where things go
+# differs.
+# Usage: install_tree.sh <build dir>.
+set -u
+build=$(cd "$1" && pwd)
+failed=0
+fail() {
+  echo "FAIL: $*"
+  failed=1
+}
+cached() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
+src=$(cached CMAKE_HOME_DIRECTORY)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+umask 077
+
+# What the pages must say, read here from the sources themselves.
+version=$(sed -n 's/^project(Velmora VERSION \([0-9][^ )]*\).*/\1/p' "$src/CMakeLists.txt")
+date=$(sed -n 's/^## [^ ]* - \([0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]\)$/\1/p' "$src/CHANGELOG.md" | head -1)
+[ -n "$version" ] && [ -n "$date" ] || { echo "FAIL: no version in CMakeLists.txt or no release date in CHANGELOG.md"; exit 1; }
+
+# check_tree <root> <program folder> <program's path as it runs> <program's path the pages name>
+check_tree() {
+  root=$1
+  echo "== $root"
+  printf '%s\n' "$2/velmora" share/applications/velmora.desktop \
+    share/doc/velmora/CHANGELOG.md share/doc/velmora/LICENSE share/doc/velmora/README.md \
+    share/icons/hicolor/128x128/apps/velmora.png share/icons/hicolor/32x32/apps/velmora.png \
+    share/icons/hicolor/scalable/apps/velmora.svg share/man/ja/man6/velmora.6.gz share/man/man6/velmora.6.gz \
+    share/metainfo/io.github.velmora.velmora.metainfo.xml | LC_ALL=C sort >"$work/want"
+  (cd "$root" && find . ! -type d | sed 's|^\./||' | LC_ALL=C sort) >"$work/got"
+  diff -u "$work/want" "$work/got" >"$work/diff" || {
+    cat "$work/diff"
+    fail "the installed files differ from the list above (+ installed, not expected; - expected, missing)"
+  }
+  cat "$work/got"
+  bad=$(cd "$root" && find . -type f ! -perm 644 ! -path "./$2/velmora" | while read -r f; do
+    echo "$(stat -c %a "$f") $f"
+  done)
+  [ -z "$bad" ] || fail "under umask 077, files of a mode other than 644: $bad"
+  [ "$(stat -c %a "$root/$2/velmora" 2>/dev/null)" = 755 ] || fail "the program is not mode 755"
+  for f in README.md CHANGELOG.md LICENSE; do
+    cmp -s "$src/$f" "$root/share/doc/velmora/$f" || fail "share/doc/velmora/$f is not the sources' $f"
+  done
+
+  entry=$root/share/applications/velmora.desktop
+  exec_line=$(sed -n '/^\[Desktop Entry\]/,/^\[/{s/^Exec=//p}' "$entry" 2>/dev/null | head -1)
+  [ "$exec_line" = "$3" ] || fail "the desktop entry has Exec=$exec_line, expected Exec=$3"
+  echo "Exec=$exec_line"
+
+  for page in man/man6/velmora.6.gz:Games man/ja/man6/velmora.6.gz:ゲーム; do
+    file=$root/share/${page%:*}
+    th=$(gzip -dc "$file" 2>/dev/null | grep '^\.TH ')
+    [ "$th" = ".TH VELMORA 6 $date \"Velmora $version\" \"${page#*:}\"" ] ||
+      fail "${page%:*} begins '$th', expected version $version and date $date"
+    gzip -dc "$file" 2>/dev/null | grep -qxF ".I $4" || fail "${page%:*} does not name the program as $4"
+    gzip -dc "$file" 2>/dev/null | grep -q '@[A-Z_]*@' && fail "${page%:*} has a name CMake left unfilled"
+  done
+}
+
+cmake --install "$build" --prefix "$work/usr" >"$work/install.log" 2>&1 || {
+  cat "$work/install.log"
+  echo "FAIL: cmake --install $build"
+  exit 1
+}
+games=$(cached VELMORA_INSTALL_GAMESDIR)
+check_tree "$work/usr" "$games" "$work/usr/$games/velmora" "$(cached CMAKE_INSTALL_PREFIX)/$games/velmora"
+
+# The same sources with the program in bin/ under /opt/velmora.
+tree=$work/bin-build
+cmake -S "$src" -B "$tree" -G "$(cached CMAKE_GENERATOR)" "-DCMAKE_CXX_COMPILER=$(cached CMAKE_CXX_COMPILER)" \
+  -DBUILD_TESTING=OFF -DCMAKE_INSTALL_PREFIX=/opt/velmora -DVELMORA_INSTALL_GAMESDIR=bin >"$work/configure.log" 2>&1 &&
+  cmake --build "$tree" --target velmora_package_files >"$work/build.log" 2>&1 || {
+  cat "$work/configure.log" "$work/build.log" 2>/dev/null
+  echo "FAIL: cannot configure the sources with VELMORA_INSTALL_GAMESDIR=bin"
+  exit 1
+}
+mkdir -p "$tree/app"
+cp "$build/app/velmora" "$tree/app/velmora"
+DESTDIR=$work/stage cmake --install "$tree" >"$work/install.log" 2>&1 || {
+  cat "$work/install.log"
+  echo "FAIL: cmake --install of the tree configured with VELMORA_INSTALL_GAMESDIR=bin"
+  exit 1
+}
+[ "$(ls "$work/stage")" = opt ] || fail "DESTDIR holds $(ls "$work/stage"), not opt alone"
+check_tree "$work/stage/opt/velmora" bin /opt/velmora/bin/velmora /opt/velmora/bin/velmora
+
+[ "$failed" -eq 0 ] || exit 1
+echo "PASS: both installs hold exactly the files above, with their modes, Exec lines and manual pages"
