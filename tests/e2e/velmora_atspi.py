@@ -276,14 +276,16 @@ def states(obj):
 
 
 def press(obj, action="Press"):
-    """Runs the object's action of that name; the call itself must come back."""
+    """Runs the object's action of that name; the call must come back at once,
+    whatever the action sets off (an end-of-game box waits for the player)."""
     a = obj.queryAction()
     names = [a.getName(i) for i in range(a.nActions)]
     check(action in names, f"{obj.name!r} has no action {action!r}, only {names}")
-    started = time.monotonic()
-    ok = a.doAction(names.index(action))
+    try:
+        ok = a.doAction(names.index(action))
+    except Exception as error:  # no answer: the call was held, or the program went away
+        fail(f"the action {action!r} of {obj.name!r} did not come back: {error}")
     check(ok, f"the action {action!r} of {obj.name!r} reported failure")
-    return time.monotonic() - started
 
 
 def text_of(obj):
