@@ -11,6 +11,7 @@ import sys
 
 from velmora_atspi import (
     ALL_CELLS,
+    Announced,
     BETWEEN_GAMES,
     PYRAMID_ROWS,
     Session,
@@ -59,9 +60,9 @@ def enabled(st):
     return "enabled" in st and "sensitive" in st
 
 
-def check_states(s, left, what):
+def check_states(s, left, what, announced=None):
     """The cards on `left` (cell -> slot) show, the others do not; exactly the
-    free ones are enabled; none is picked."""
+    free ones are enabled; none is picked; and a screen reader was told."""
     want_free = {left[c] for c in free_cells(set(left))}
     st = {slot: info["states"] for slot, info in s.read_cards().items()}
     for slot, states in sorted(st.items()):
@@ -77,6 +78,8 @@ def check_states(s, left, what):
             f"{'free' if slot in want_free else 'not free'} (states {sorted(states)})",
         )
         check("checked" not in states, f"{what}: {name_of(slot)} is still checked")
+    if announced:
+        announced.check(what)
 
 
 def main():
@@ -95,6 +98,9 @@ def play(s):
     for name, st in s.card_states().items():
         check(not showing(st) and not enabled(st), f"{name} between games has states {sorted(st)}")
     check(s.clock().name == "経過時間（ゲーム前）", f"the clock before a game reads {s.clock().name!r}")
+    # From here on, what a screen reader learns from the program's events
+    # must agree with what it reads.
+    announced = Announced(s)
 
     # The replay button, pressed before any new game, plays the first deal:
     # the one the deal printer makes from generator state 0.
@@ -109,7 +115,7 @@ def play(s):
             got == [name_of(slot)],
             f"replay deal: {place_of(cell)} holds {got}, velmora-deal 0 puts {name_of(slot)} there",
         )
-    check_states(s, board_of(replay), "replay deal")
+    check_states(s, board_of(replay), "replay deal", announced)
     print("replay deal: the 52 cards read as velmora-deal 0 lays them out", flush=True)
 
     # A pick is shown as checked; a second card that does not make 13 drops it.
@@ -126,7 +132,7 @@ def play(s):
         f"the pick of {name_of(board[first])} to drop after a press on {name_of(board[second])}",
         lambda: not any("checked" in st for st in s.card_states().values()),
     )
-    check_states(s, board, "after a dropped pick")
+    check_states(s, board, "after a dropped pick", announced)
 
     # A new deal, by the new-game button's own action.
     press(s.button("新しいゲーム開始"))
@@ -142,7 +148,7 @@ def play(s):
     check(table.description == "残り52枚", f"table description in a new game: {table.description!r}")
     check_full_deal(cards, "new deal")
     board = board_of(cards)
-    check_states(s, board, "new deal")
+    check_states(s, board, "new deal", announced)
 
     # Each card lies where its place says, the same size as every other.
     fx, fy, fw, fh = s.frame.queryComponent().getExtents(pyatspi_desktop())
@@ -181,7 +187,7 @@ def play(s):
         if last:
             break
         wait_for(f"table description '残り{len(left)}枚' after move {n}", lambda: table.description == f"残り{len(left)}枚")
-        check_states(s, left, f"after move {n} ({' + '.join(names)})")
+        check_states(s, left, f"after move {n} ({' + '.join(names)})", announced)
     print(f"won through {len(moves)} moves of card press actions", flush=True)
 
     # The end-of-game box: readable, and closed through its OK button's action.

@@ -14,6 +14,7 @@ from collections import deque
 
 from velmora_atspi import (
     BETWEEN_GAMES,
+    Announced,
     Session,
     check,
     fail,
@@ -105,6 +106,10 @@ def play(s):
         x, y, w, h = info["extents"]
         centre[info["cell"]] = (x + w / 2, y + h / 2)
     slot_name = {cell: name_of(slot) for cell, slot in board.items()}
+    # From here on, what a screen reader learns from the program's events
+    # about the cards (focused, enabled, checked, showing) must agree with
+    # what it reads.
+    announced = Announced(s)
 
     def expect_card(cell, after):
         want = slot_name[cell]
@@ -115,6 +120,7 @@ def play(s):
             return got == [want]
 
         wait_for(f"the focus on {want} at {place_of(cell)} after {after}", probe)
+        announced.check(f"the focus on {want} after {after}")
 
     # F6 to the table puts the cursor on the apex; F6, Tab and Escape go back
     # to the button the focus came from.

@@ -258,6 +258,56 @@ class Session:
                 p.wait()
 
 
+class Announced:
+    """The cards' states as a screen reader knows them: read once, then kept
+    only by the state-change events the program sends. check() compares them
+    with the states read afresh, so a change made without its event shows."""
+
+    TRACKED = ("enabled", "showing", "checked", "focused")
+
+    def __init__(self, session):
+        from gi.repository import GLib
+
+        self.session = session
+        self.context = GLib.MainContext.default()
+        self.known = {}
+        pyatspi.Registry.registerEventListener(self._on_event, "object:state-changed")
+        self.pump()
+        self.known = {
+            name: {st: st in read for st in self.TRACKED} for name, read in session.card_states().items()
+        }
+
+    def _on_event(self, event):
+        state = str(event.type).rsplit(":", 1)[-1]
+        if state not in self.TRACKED:
+            return
+        try:
+            name = event.source.name
+        except Exception:  # an object gone since: no card of ours
+            return
+        if name in self.known:
+            self.known[name][state] = bool(event.detail1)
+
+    def pump(self):
+        while self.context.pending():
+            self.context.iteration(False)
+
+    def check(self, what):
+        def probe():
+            self.pump()
+            read = self.session.card_states()
+            differ = [
+                f"{name} {st}: {st in read[name]} read, {self.known[name][st]} announced"
+                for name in sorted(read)
+                for st in self.TRACKED
+                if (st in read[name]) != self.known[name][st]
+            ]
+            probe.last = "; ".join(differ[:8])
+            return not differ
+
+        wait_for(f"{what}: each card's change of state announced by an event", probe, timeout=5)
+
+
 def children(obj):
     out = []
     for i in range(obj.childCount):
