@@ -6,6 +6,7 @@
 #
 # usage (inside dbus-run-session, DISPLAY set):
 #   /usr/bin/python3 e2e_atspi.py VELMORA VELMORA_DEAL
+import re
 import subprocess
 import sys
 
@@ -25,6 +26,7 @@ from velmora_atspi import (
     solve,
     text_of,
     deal_rows,
+    extents,
     wait_for,
 )
 
@@ -98,6 +100,14 @@ def play(s):
     for name, st in s.card_states().items():
         check(not showing(st) and not enabled(st), f"{name} between games has states {sorted(st)}")
     check(s.clock().name == "経過時間（ゲーム前）", f"the clock before a game reads {s.clock().name!r}")
+    # The rules box reads as its text.
+    rules = [c for c in s.frame_children() if c.getRoleName() == "text"]
+    check(len(rules) == 1, f"expected the rules box (one text object) in the window, found {len(rules)}")
+    rules_text = rules[0].queryText().getText(0, -1)
+    check(
+        "ランクの和が13になる２枚を" in rules_text and "全部取り尽くせば成功です" in rules_text,
+        f"the rules box reads {rules_text!r}",
+    )
     # From here on, what a screen reader learns from the program's events
     # must agree with what it reads.
     announced = Announced(s)
@@ -146,12 +156,18 @@ def play(s):
     # is read now is the whole of it.
     cards = s.read_cards(with_extents=True)
     check(table.description == "残り52枚", f"table description in a new game: {table.description!r}")
+
+    def clock_reads_time():
+        clock_reads_time.last = s.clock().name
+        return re.fullmatch(r"経過時間 \d+分\d+秒", clock_reads_time.last)
+
+    wait_for("the clock to read the time in the game as '経過時間 <m>分<s>秒'", clock_reads_time)
     check_full_deal(cards, "new deal")
     board = board_of(cards)
     check_states(s, board, "new deal", announced)
 
     # Each card lies where its place says, the same size as every other.
-    fx, fy, fw, fh = s.frame.queryComponent().getExtents(pyatspi_desktop())
+    fx, fy, _, _ = extents(s.frame)
     for slot, info in sorted(cards.items()):
         x, y, w, h = info["extents"]
         want = expected_client_pos(info["cell"])
@@ -226,12 +242,6 @@ def walk(obj):
         if c is not None:
             out.extend(walk(c))
     return out
-
-
-def pyatspi_desktop():
-    import pyatspi
-
-    return pyatspi.DESKTOP_COORDS
 
 
 run(main)

@@ -10,5 +10,6 @@ work=$(mktemp -d)
 start_xvfb 150 199 "$work/xvfb.log" || { echo "FAIL: no free display for Xvfb"; rm -rf "$work"; exit 1; }
 trap 'kill "$XVFB_PID" 2>/dev/null; rm -rf "$work"' EXIT
 # The accessibility bus and its registry start on demand on the session bus
-# that dbus-run-session makes, and end with it.
-dbus-run-session -- /usr/bin/python3 "$here/e2e_atspi.py" "$1" "$2"
+# that dbus-run-session makes, and end with it. Python writes no bytecode
+# into the source tree (-B).
+dbus-run-session -- /usr/bin/python3 -B "$here/e2e_atspi.py" "$1" "$2"

@@ -238,8 +238,7 @@ class Session:
             check(cell is not None, f"{name}: description {description!r} names no place on the table")
             info = {"cell": cell, "states": states(obj), "obj": obj}
             if with_extents:
-                e = obj.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-                info["extents"] = (e.x, e.y, e.width, e.height)
+                info["extents"] = extents(obj)
             seen[slot] = info
         check(len(seen) == 52, f"expected 52 cards, read {len(seen)}")
         return seen
@@ -323,6 +322,12 @@ def role(obj):
 
 def states(obj):
     return {pyatspi.stateToString(s) for s in obj.getState().getStates()}
+
+
+def extents(obj):
+    """Where obj lies on the screen: x, y, width, height."""
+    e = obj.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return (e.x, e.y, e.width, e.height)
 
 
 def press(obj, action="Press"):
