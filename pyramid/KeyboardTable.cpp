@@ -10,6 +10,8 @@
 #include <QShortcut>
 #include <QTimer>
 
+#include <utility>
+
 using namespace pyramid;
 
 namespace {
@@ -167,8 +169,17 @@ bool KeyboardTable::eventFilter(QObject* watched, QEvent* event)
         case QEvent::FocusIn:
         case QEvent::FocusOut:
             UpdateFrame();
-            if (Listening())
+            if (Listening()) {
                 Announce();
+                // Once this event is through, Qt tells a screen reader that the
+                // table itself took the focus: the card under the cursor is
+                // named again after that.
+                if (event->type() == QEvent::FocusIn)
+                    QTimer::singleShot(0, this, [this] {
+                        announcedFocus_ = -2;
+                        Announce();
+                    });
+            }
             break;
         default:
             break;
@@ -283,13 +294,22 @@ void KeyboardTable::Announce()
             Shown& was = announced_[static_cast<std::size_t>(slot)];
             if (now == was)
                 continue;
-            QAccessible::State changed;
-            changed.disabled = now.Pressable != was.Pressable;
-            changed.checked = now.Picked != was.Picked;
-            changed.focused = now.Focused != was.Focused;
+            // One event for each state that changed: Qt's bridge to the
+            // desktop passes on a single state of each event.
+            QAccessible::State disabled, checked, focused;
+            disabled.disabled = true;
+            checked.checked = true;
+            focused.focused = true;
+            const std::pair<bool, QAccessible::State> changes[] = {{now.Pressable != was.Pressable, disabled},
+                                                                   {now.Picked != was.Picked, checked},
+                                                                   {now.Focused != was.Focused, focused}};
             was = now;
-            QAccessibleStateChangeEvent event(deck->Cards[slot], changed);
-            Send(event);
+            for (const auto& [differs, changed] : changes) {
+                if (!differs)
+                    continue;
+                QAccessibleStateChangeEvent event(deck->Cards[slot], changed);
+                Send(event);
+            }
         }
     }
     const QString description = TableDescription();
