@@ -4,7 +4,10 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QPlatformSurfaceEvent>
 #include <QScreen>
+#include <QWindow>
+#include <utility>
 
 namespace {
 TForm* mainForm = nullptr;
@@ -76,4 +79,67 @@ void TForm::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
     layer_->setGeometry(rect());
     emit ClientResized();
+}
+
+TWindowSight* TWindowSight::Of(QWidget* widget)
+{
+    QWidget* window = widget->window();
+    if (auto* sight = window->findChild<TWindowSight*>(QString(), Qt::FindDirectChildrenOnly))
+        return sight;
+    return new TWindowSight(window);
+}
+
+TWindowSight::TWindowSight(QWidget* window)
+    : QObject(window)
+    , window_(window)
+{
+    window_->installEventFilter(this);
+    Update();
+}
+
+bool TWindowSight::eventFilter(QObject* watched, QEvent* event)
+{
+    // The widget says when it is shown or hidden, and when it gets its native
+    // window; the native window says when the display server maps, unmaps
+    // (minimised, another workspace) or otherwise exposes it. By the time an
+    // expose event reaches the window, isExposed() already tells the new state.
+    switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Hide:
+    case QEvent::WindowStateChange:
+    case QEvent::WinIdChange:
+    case QEvent::Expose:
+        Update();
+        break;
+    case QEvent::PlatformSurface:
+        if (watched == handle_
+            && static_cast<QPlatformSurfaceEvent*>(event)->surfaceEventType()
+                == QPlatformSurfaceEvent::SurfaceAboutToBeDestroyed) {
+            handle_->removeEventFilter(this);
+            handle_ = nullptr;
+            if (std::exchange(seen_, false))
+                emit SeenChanged(false);
+        }
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void TWindowSight::Update()
+{
+    QWindow* handle = window_->windowHandle();
+    if (handle != handle_) {
+        if (handle_)
+            handle_->removeEventFilter(this);
+        handle_ = handle;
+        if (handle_)
+            handle_->installEventFilter(this);
+    }
+    const bool seen = window_->isVisible() && handle_ && handle_->isExposed();
+    if (seen != seen_) {
+        seen_ = seen;
+        emit SeenChanged(seen);
+    }
 }
