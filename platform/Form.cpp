@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Form.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -11,7 +12,12 @@
 
 namespace {
 TForm* mainForm = nullptr;
-}
+
+// How many watched windows can be seen, and the caret's flash time to give
+// back when one can again (0 while the carets blink as the platform says).
+int windowsSeen = 0;
+int restingFlashTime = 0;
+} // namespace
 
 TForm::TForm(const QString& caption, int storedWidth, int storedHeight, TColor color, const TFontSpec& font)
     : QWidget(nullptr)
@@ -28,6 +34,7 @@ TForm::TForm(const QString& caption, int storedWidth, int storedHeight, TColor c
     setFont(MakeFont(font));
     layer_->setGeometry(rect());
     layer_->lower();
+    TWindowSight::Of(this);
 }
 
 TForm::~TForm()
@@ -117,8 +124,7 @@ bool TWindowSight::eventFilter(QObject* watched, QEvent* event)
                 == QPlatformSurfaceEvent::SurfaceAboutToBeDestroyed) {
             handle_->removeEventFilter(this);
             handle_ = nullptr;
-            if (std::exchange(seen_, false))
-                emit SeenChanged(false);
+            SetSeen(false);
         }
         break;
     default:
@@ -137,9 +143,26 @@ void TWindowSight::Update()
         if (handle_)
             handle_->installEventFilter(this);
     }
-    const bool seen = window_->isVisible() && handle_ && handle_->isExposed();
-    if (seen != seen_) {
-        seen_ = seen;
-        emit SeenChanged(seen);
+    SetSeen(window_->isVisible() && handle_ && handle_->isExposed());
+}
+
+void TWindowSight::SetSeen(bool seen)
+{
+    if (seen == seen_)
+        return;
+    seen_ = seen;
+    windowsSeen += seen ? 1 : -1;
+    if (!seen && windowsSeen == 0 && QApplication::cursorFlashTime() > 0) {
+        restingFlashTime = QApplication::cursorFlashTime();
+        QApplication::setCursorFlashTime(0); // a text box with the focus stops its blink timer
+    } else if (seen && windowsSeen == 1 && restingFlashTime > 0) {
+        QApplication::setCursorFlashTime(std::exchange(restingFlashTime, 0));
     }
+    emit SeenChanged(seen);
+}
+
+TWindowSight::~TWindowSight()
+{
+    if (seen_)
+        --windowsSeen;
 }

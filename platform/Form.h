@@ -57,12 +57,16 @@ private:
 // minimised, unmapped by the window manager (on another workspace), hidden or
 // never shown (it has no native window then) cannot be. A window covered by
 // others still counts as seen: the display server does not say so.
+//
+// While no watched window can be seen, after one has been, text carets do
+// not blink: a blink nobody sees would only wake the program twice a second.
 class TWindowSight : public QObject {
     Q_OBJECT
 public:
     // The one watch of the window that `widget` lies in, made on first use;
-    // it lives as long as that window.
+    // it lives as long as that window. Every form has one.
     static TWindowSight* Of(QWidget* widget);
+    ~TWindowSight() override;
 
     bool Seen() const { return seen_; }
 
@@ -75,6 +79,7 @@ protected:
 private:
     explicit TWindowSight(QWidget* window);
     void Update();
+    void SetSeen(bool seen);
 
     QWidget* window_;
     QPointer<QWindow> handle_; // the native window once there is one

@@ -2,6 +2,7 @@
 #include "Form.h"
 #include "Timer.h"
 
+#include <QApplication>
 #include <QScopeGuard>
 #include <QTest>
 #include <memory>
@@ -151,6 +152,27 @@ private slots:
         const int off = ticks.count;
         QCoreApplication::processEvents();
         QCOMPARE(ticks.count, off);
+    }
+
+    // A caret nobody can see does not blink: while no window can be seen the
+    // flash time is 0 (Qt's "no blinking"), and it is the platform's again
+    // the moment one can.
+    void caretRestsWhileNoWindowIsSeen()
+    {
+        TForm first("first", 100, 100, clTeal, Font), second("second", 100, 100, clTeal, Font);
+        first.show();
+        second.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&first));
+        QVERIFY(QTest::qWaitForWindowExposed(&second));
+        const int flashTime = QApplication::cursorFlashTime();
+        QVERIFY(flashTime > 0);
+        first.hide();
+        QCOMPARE(QApplication::cursorFlashTime(), flashTime); // the second window can still be seen
+        second.hide();
+        QCOMPARE(QApplication::cursorFlashTime(), 0);
+        second.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&second));
+        QCOMPARE(QApplication::cursorFlashTime(), flashTime);
     }
 };
 
