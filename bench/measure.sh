@@ -18,7 +18,8 @@
 #
 # It builds the programs (Release) and the map waiter and starts private Xvfb
 # servers, one for each program measured, on the first free displays of
-# XVFB_FIRST..XVFB_LAST (default 71..79; no window manager). The yardsticks
+# XVFB_FIRST..XVFB_LAST (default 71..79; a window manager only on the one
+# for the minimised figure). The yardsticks
 # are bench/reference: without arguments one 840 x 727 window with one
 # button, captioned like the new-game button; with --animate the same doing
 # the game's idle and clock work in plain Qt at the same frame rate; with
@@ -36,7 +37,6 @@
 #     (240,703) (the yardsticks get the same click on their button there,
 #     which stops the animated one's drops and starts its clock). A ratio is taken in each window; the verdict goes by
 #     their median, and the range shows how far single windows stray.
-#
 #   - Wake-ups: how often the threads of each program were put on a processor
 #     (the third field of /proc/PID/task/*/schedstat, summed over the threads),
 #     a second, in the same windows.
