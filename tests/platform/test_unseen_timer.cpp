@@ -10,7 +10,8 @@
 // A timer owned by a widget ticks at most once a second while the widget's
 // window cannot be seen, and at its full rate from the moment it can. On Qt's
 // offscreen platform a shown window is exposed and a hidden one is not; a
-// window never shown has no native window at all.
+// window never shown has no native window at all. A timer with no window (no
+// owner, or one that is no widget) is never slowed: test_controls has its rows.
 
 namespace {
 
@@ -21,7 +22,6 @@ enum class Owner {
     WidgetOnShownWindow,
     WindowShownThenHidden,
     WindowClosed,
-    NoWidget,
 };
 
 const TFontSpec Font{"Sans", 12, false};
@@ -67,7 +67,6 @@ private slots:
         QTest::newRow("window shown, 250 ms") << Owner::ShownWindow << 250u << false << 250;
         QTest::newRow("window never shown, 250 ms") << Owner::NeverShownWindow << 250u << false << 1000;
         QTest::newRow("window never shown, 5 s: never hurried") << Owner::NeverShownWindow << 5000u << false << 5000;
-        QTest::newRow("owner no widget: no window to follow") << Owner::NoWidget << 1u << false << 16;
         QTest::newRow("window never shown, ticks by hand") << Owner::NeverShownWindow << 1u << true << 0;
         QTest::newRow("window shown, ticks by hand") << Owner::ShownWindow << 1u << true << 0;
     }
@@ -79,8 +78,7 @@ private slots:
         QFETCH(int, period);
         TForm form("f", 100, 100, clTeal, Font);
         auto* widget = new QWidget(&form);
-        QObject plain;
-        if (owner != Owner::NeverShownWindow && owner != Owner::WidgetOnNeverShownWindow && owner != Owner::NoWidget) {
+        if (owner != Owner::NeverShownWindow && owner != Owner::WidgetOnNeverShownWindow) {
             form.show();
             QVERIFY(QTest::qWaitForWindowExposed(&form));
         }
@@ -93,8 +91,6 @@ private slots:
         QObject* ownerObject = &form;
         if (owner == Owner::WidgetOnNeverShownWindow || owner == Owner::WidgetOnShownWindow)
             ownerObject = widget;
-        if (owner == Owner::NoWidget)
-            ownerObject = &plain;
         TTimer timer(ownerObject);
         timer.SetInterval(interval);
         QCOMPARE(timer.PeriodMs(), period);
