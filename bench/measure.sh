@@ -9,11 +9,17 @@
 #   CPU while left alone                       at most 0.6x the minimal program animating alike
 #   CPU in a game                              at most 1.5x two idle frame timers
 #
+# and a fifth, measured alone under a real window manager:
+#
+#   minimised, left alone                      at most 2 wake-ups a second and
+#                                              at most 0.05 % of a core
+#
 #   sh bench/measure.sh [BUILD_DIR]        (default: build-perf-rel)
 #
 # It builds the programs (Release) and the map waiter and starts private Xvfb
 # servers, one for each program measured, on the first free displays of
-# XVFB_FIRST..XVFB_LAST (default 71..79; no window manager). The yardsticks
+# XVFB_FIRST..XVFB_LAST (default 71..79; a window manager only on the one
+# for the minimised figure). The yardsticks
 # are bench/reference: without arguments one 840 x 727 window with one
 # button, captioned like the new-game button; with --animate the same doing
 # the game's idle and clock work in plain Qt at the same frame rate; with
@@ -31,13 +37,22 @@
 #     (240,703) (the yardsticks get the same click on their button there,
 #     which stops the animated one's drops and starts its clock). A ratio is taken in each window; the verdict goes by
 #     their median, and the range shows how far single windows stray.
+#   - Wake-ups: how often the threads of each program were put on a processor
+#     (the third field of /proc/PID/task/*/schedstat, summed over the threads),
+#     a second, in the same windows.
+#   - Minimised: Velmora alone on one more server, this one with openbox
+#     managing its windows. Left alone between games, first on screen, then
+#     minimised as a player minimises it (xdotool windowminimize, which the
+#     window manager answers by unmapping the window), each for MIN_SECONDS
+#     after a few seconds to settle: wake-ups a second and CPU of one core.
 #
 # The load average is printed before and after: a busy machine makes the CPU
 # figures of every program larger and less steady.
 #
-# Needs: cmake, ninja, Xvfb, xdotool, and libx11-dev for the waiter.
-# Environment: RUNS (start-up runs, default 9, at least 5), CPU_SECONDS
-# (default 10), CPU_REPEATS (default 6), XVFB_FIRST and XVFB_LAST.
+# Needs: cmake, ninja, Xvfb, xdotool, openbox, xprop, and libx11-dev for the
+# waiter. Environment: RUNS (start-up runs, default 9, at least 5),
+# CPU_SECONDS (default 10), CPU_REPEATS (default 6), MIN_SECONDS (default 20),
+# XVFB_FIRST and XVFB_LAST.
 set -eu
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -45,10 +60,11 @@ build=${1:-$root/build-perf-rel}
 runs=${RUNS:-9}
 cpuSeconds=${CPU_SECONDS:-10}
 cpuRepeats=${CPU_REPEATS:-6}
+minSeconds=${MIN_SECONDS:-20}
 firstDisplay=${XVFB_FIRST:-71}
 lastDisplay=${XVFB_LAST:-79}
 [ "$runs" -ge 5 ] || { echo "RUNS must be at least 5" >&2; exit 2; }
-for tool in cmake Xvfb xdotool; do
+for tool in cmake Xvfb xdotool openbox xprop; do
   command -v "$tool" >/dev/null || { echo "measure.sh: $tool is missing" >&2; exit 2; }
 done
 began=$(date +%s)
@@ -78,7 +94,7 @@ newServer() {
   servers="$servers $XVFB_PID"
   echo "$DISPLAY" >"$work/display.$1"
 }
-for name in velmora reference animated ticking; do newServer "$name"; done
+for name in velmora reference animated ticking minimised; do newServer "$name"; done
 
 median() { sort -n | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else printf "%.2f\n", (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 lowest() { sort -n | head -1; }
@@ -90,6 +106,10 @@ now() { awk '{ print $1 }' /proc/uptime; }
 load() { cut -d' ' -f1-3 /proc/loadavg; }
 # The CPU time of a process so far, in nanoseconds, all its threads.
 cpuNs() { "$cputime" "$1"; }
+# How many times the threads of a process have been put on a processor so far.
+runs() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ n += $3 } END { print n + 0 }'; }
+# perSecond FIRST LAST SECONDS
+perSecond() { awk -v a="$1" -v b="$2" -v s="$3" 'BEGIN { printf "%.1f\n", (b - a) / s }'; }
 # verdict VALUE GOAL: met when VALUE is at most GOAL.
 verdict() { awk -v v="$1" -v g="$2" 'BEGIN { print (v != "-" && v <= g) ? "met" : "not met" }'; }
 
@@ -140,18 +160,27 @@ done
 # share (% of a core) a line, "<phase>.ratio" one ratio a line.
 cpuWindows() { # phase yardstick
   phase=$1
-  for name in velmora reference animated ticking; do : >"$work/$phase.$name"; done
+  for name in velmora reference animated ticking; do : >"$work/$phase.$name" && : >"$work/$phase.$name.wakes"; done
   : >"$work/$phase.ratio"
   for _ in $(seq 1 "$cpuRepeats"); do
     t0=$(now)
-    for name in velmora reference animated ticking; do cpuNs "$(cat "$work/$name.pid")" >"$work/$name.t0"; done
+    for name in velmora reference animated ticking; do
+      pid=$(cat "$work/$name.pid")
+      cpuNs "$pid" >"$work/$name.t0"
+      runs "$pid" >"$work/$name.r0"
+    done
     sleep "$cpuSeconds"
-    for name in velmora reference animated ticking; do cpuNs "$(cat "$work/$name.pid")" >"$work/$name.t1"; done
+    for name in velmora reference animated ticking; do
+      pid=$(cat "$work/$name.pid")
+      cpuNs "$pid" >"$work/$name.t1"
+      runs "$pid" >"$work/$name.r1"
+    done
     t1=$(now)
     seconds=$(awk -v a="$t0" -v b="$t1" 'BEGIN { print b - a }')
     for name in velmora reference animated ticking; do
       awk -v a="$(cat "$work/$name.t0")" -v b="$(cat "$work/$name.t1")" -v s="$seconds" \
         'BEGIN { printf "%.3f\n", 100 * (b - a) / 1e9 / s }' >>"$work/$phase.$name"
+      perSecond "$(cat "$work/$name.r0")" "$(cat "$work/$name.r1")" "$seconds" >>"$work/$phase.$name.wakes"
     done
     echo "$(ratio "$(tail -1 "$work/$phase.velmora")" "$(tail -1 "$work/$phase.$2")")" >>"$work/$phase.ratio"
   done
@@ -168,11 +197,58 @@ for name in velmora reference animated ticking; do clickButton "$name"; done
 sleep 1
 echo "CPU in a game: $cpuRepeats x $cpuSeconds s, load $(load) ..." >&2
 cpuWindows game ticking
+
+# Minimised: Velmora alone under openbox, left alone on screen, then minimised.
+# "<state>.cpu" gets its share of a core, "<state>.wakes" its wake-ups a second.
+for name in velmora reference animated ticking; do kill "$(cat "$work/$name.pid")" 2>/dev/null || true; done
+export DISPLAY="$(cat "$work/display.minimised")"
+hasWindowManager() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
+servers="$! $servers" # ended before its server
+for _ in $(seq 1 50); do
+  hasWindowManager && break
+  sleep 0.1
+done
+hasWindowManager || { echo "measure.sh: openbox did not start on $DISPLAY" >&2; exit 1; }
+"$app" >"$work/minimised.log" 2>&1 &
+minPid=$!
+pids="$pids $minPid"
+minWindow=$(wait_for_window 'ピラミッド' "$minPid") || { echo "measure.sh: Velmora did not map under openbox" >&2; exit 1; }
+stateWindow() { # state: one window of MIN_SECONDS, after 3 s to settle
+  sleep 3
+  t0=$(now)
+  c0=$(cpuNs "$minPid")
+  r0=$(runs "$minPid")
+  sleep "$minSeconds"
+  c1=$(cpuNs "$minPid")
+  r1=$(runs "$minPid")
+  t1=$(now)
+  seconds=$(awk -v a="$t0" -v b="$t1" 'BEGIN { print b - a }')
+  awk -v a="$c0" -v b="$c1" -v s="$seconds" 'BEGIN { printf "%.3f\n", 100 * (b - a) / 1e9 / s }' >"$work/$1.cpu"
+  perSecond "$r0" "$r1" "$seconds" >"$work/$1.wakes"
+}
+echo "Under openbox, left alone: on screen, then minimised, $minSeconds s each, load $(load) ..." >&2
+stateWindow onscreen
+xdotool windowminimize "$minWindow"
+for _ in $(seq 1 50); do
+  xdotool search --onlyvisible --name 'ピラミッド' >/dev/null 2>&1 || break
+  sleep 0.1
+done
+xdotool search --onlyvisible --name 'ピラミッド' >/dev/null 2>&1 &&
+  { echo "measure.sh: the window manager did not minimise the window" >&2; exit 1; }
+stateWindow minimised
 loadAfter=$(load)
 
 share() { # phase name -> "median % (lowest..highest)"
   f="$work/$1.$2"
   printf "%.2f %% (%.2f..%.2f)" "$(median <"$f")" "$(lowest <"$f")" "$(highest <"$f")"
+}
+wakes() { # phase name -> "median (lowest..highest)"
+  f="$work/$1.$2.wakes"
+  echo "$(median <"$f") ($(lowest <"$f")..$(highest <"$f"))"
+}
+bothMet() { # value goal value goal
+  [ "$(verdict "$1" "$2")" = met ] && [ "$(verdict "$3" "$4")" = met ] && echo met || echo "not met"
 }
 ratioRange() { # phase -> "median (lowest..highest)"
   f="$work/$1.ratio"
@@ -194,6 +270,9 @@ echo "| start-up, exec to window mapped | $appStart ms | minimal program $refSta
 echo "| private memory after 3 s (RssAnon) | $(mib "$(cat "$work/velmora.anon")") | | | at most 8 MiB | $(verdict "$anonMib" 8) |"
 echo "| CPU of one core, left alone | $(share idle velmora) | animating alike $(share idle animated) | $(ratioRange idle) | at most 0.6x | $(verdict "$idleRatio" 0.6) |"
 echo "| CPU of one core, in a game | $(share game velmora) | two idle frame timers $(share game ticking) | $(ratioRange game) | at most 1.5x | $(verdict "$gameRatio" 1.5) |"
+minWakes=$(cat "$work/minimised.wakes")
+minCpu=$(cat "$work/minimised.cpu")
+echo "| minimised under openbox, left alone | $minWakes wake-ups/s, $(printf '%.3f' "$minCpu") % of a core | | | at most 2 wake-ups/s and 0.05 % | $(bothMet "$minWakes" 2 "$minCpu" 0.05) |"
 echo
 echo "| figure | Velmora | minimal program | animating alike | two idle frame timers |"
 echo "|---|---|---|---|---|"
@@ -201,4 +280,13 @@ echo "| resident memory after 3 s (VmRSS) | $(mib "$(cat "$work/velmora.rss")") 
 echo "| private memory after 3 s (RssAnon) | $(mib "$(cat "$work/velmora.anon")") | $(mib "$(cat "$work/reference.anon")") | $(mib "$(cat "$work/animated.anon")") | $(mib "$(cat "$work/ticking.anon")") |"
 echo "| CPU of one core, left alone | $(share idle velmora) | $(share idle reference) | $(share idle animated) | $(share idle ticking) |"
 echo "| CPU of one core, in a game | $(share game velmora) | $(share game reference) | $(share game animated) | $(share game ticking) |"
+echo "| wake-ups a second, left alone | $(wakes idle velmora) | $(wakes idle reference) | $(wakes idle animated) | $(wakes idle ticking) |"
+echo "| wake-ups a second, in a game | $(wakes game velmora) | $(wakes game reference) | $(wakes game animated) | $(wakes game ticking) |"
+echo
+echo "Velmora alone under openbox, left alone between games, one window of $minSeconds s in each state:"
+echo
+echo "| state | wake-ups a second | CPU of one core |"
+echo "|---|---|---|"
+echo "| on screen | $(cat "$work/onscreen.wakes") | $(printf '%.3f' "$(cat "$work/onscreen.cpu")") % |"
+echo "| minimised | $minWakes | $(printf '%.3f' "$minCpu") % |"
 echo "Measured in $(($(date +%s) - began)) s." >&2

@@ -2,7 +2,10 @@
 #pragma once
 #include "Canvas.h"
 
+#include <QPointer>
 #include <QWidget>
+
+class QWindow;
 
 // How a window's font is described: the face name as the window stores it
 // ("ＭＳ ゴシック"), its character height in pixels and its weight.
@@ -48,4 +51,37 @@ protected:
 private:
     QWidget* layer_;
     bool centred_ = false;
+};
+
+// Whether a top-level window can be seen: its native window is exposed. One
+// minimised, unmapped by the window manager (on another workspace), hidden or
+// never shown (it has no native window then) cannot be. A window covered by
+// others still counts as seen: the display server does not say so.
+//
+// While no watched window can be seen, after one has been, text carets do
+// not blink: a blink nobody sees would only wake the program twice a second.
+class TWindowSight : public QObject {
+    Q_OBJECT
+public:
+    // The one watch of the window that `widget` lies in, made on first use;
+    // it lives as long as that window. Every form has one.
+    static TWindowSight* Of(QWidget* widget);
+    ~TWindowSight() override;
+
+    bool Seen() const { return seen_; }
+
+signals:
+    void SeenChanged(bool seen);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    explicit TWindowSight(QWidget* window);
+    void Update();
+    void SetSeen(bool seen);
+
+    QWidget* window_;
+    QPointer<QWindow> handle_; // the native window once there is one
+    bool seen_ = false;
 };

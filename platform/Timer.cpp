@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Timer.h"
+#include "Form.h"
 
+#include <QWidget>
 #include <algorithm>
 #include <set>
+#include <utility>
 
 namespace {
 bool manualTicks = false;
@@ -18,7 +21,12 @@ TTimer::TTimer(QObject* owner)
 {
     AllTimers().insert(this);
     connect(this, &QObject::destroyed, [this] { AllTimers().erase(this); });
-    connect(&timer_, &QTimer::timeout, this, &TTimer::Tick);
+    connect(&timer_, &QTimer::timeout, this, &TTimer::Timeout);
+    if (auto* widget = qobject_cast<QWidget*>(owner)) {
+        TWindowSight* sight = TWindowSight::Of(widget);
+        seen_ = sight->Seen();
+        connect(sight, &TWindowSight::SeenChanged, this, &TTimer::SeenChanged);
+    }
     Restart();
 }
 
@@ -42,13 +50,46 @@ void TTimer::Tick()
         OnTimer();
 }
 
+void TTimer::Timeout()
+{
+    sinceTick_.start();
+    Tick();
+}
+
 void TTimer::Restart()
 {
+    catchUpPending_ = false;
     if (!enabled_ || interval_ == 0 || manualTicks) {
         timer_.stop();
         return;
     }
-    timer_.start(std::max<int>(static_cast<int>(std::min<unsigned>(interval_, 1u << 30)), ResolutionMs));
+    const int full = std::max<int>(static_cast<int>(std::min<unsigned>(interval_, 1u << 30)), ResolutionMs);
+    timer_.start(seen_ ? full : std::max(full, UnseenPeriodMs));
+}
+
+void TTimer::SeenChanged(bool seen)
+{
+    if (seen_ == seen)
+        return;
+    seen_ = seen;
+    const int slowPeriod = PeriodMs();
+    Restart();
+    if (!seen || PeriodMs() == 0 || PeriodMs() == slowPeriod)
+        return;
+    // Back in sight, at the full rate: the tick that is due by now comes at
+    // once, on the next pass of the event loop, and the period counts from it.
+    if (sinceTick_.isValid() && sinceTick_.elapsed() < PeriodMs())
+        return;
+    catchUpPending_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!std::exchange(catchUpPending_, false))
+                return; // stopped or restarted meanwhile
+            timer_.start();
+            Timeout();
+        },
+        Qt::QueuedConnection);
 }
 
 void TTimer::SetManualTicks(bool manual)

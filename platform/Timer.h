@@ -1,11 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
 #include <functional>
 
 // A window timer. Its ticks come through the event loop, also while the
 // window is hidden or a modal box is open, and a late tick is not made up.
+//
+// How often it ticks is the platform's choice. A timer owned by a widget
+// follows that widget's window: while nobody can see the window (minimised,
+// on another workspace, hidden, never shown) it ticks at most once a second,
+// as a browser slows the timers of a page nobody looks at, and the moment
+// the window is exposed again it is back at its full rate, with the tick
+// that is due coming at once. Each tick does the same work however seldom it
+// comes. A timer with no owner, or with an owner that is no widget, has no
+// window and always ticks at its full rate.
 class TTimer : public QObject {
     Q_OBJECT
 public:
@@ -14,6 +24,8 @@ public:
     // interval. Shorter intervals are raised to it, so two 1 ms timers cost
     // next to nothing instead of burning a core.
     static constexpr int ResolutionMs = 16;
+    // The shortest period while the window cannot be seen.
+    static constexpr int UnseenPeriodMs = 1000;
 
     explicit TTimer(QObject* owner = nullptr);
 
@@ -25,8 +37,8 @@ public:
     std::function<void()> OnTimer;
 
     // The period the timer now ticks at, in milliseconds, as the platform
-    // chose it from the interval; 0 while it does not tick on its own
-    // (disabled, or ticks driven by hand).
+    // chose it from the interval and whether its window can be seen; 0 while
+    // it does not tick on its own (disabled, or ticks driven by hand).
     int PeriodMs() const { return timer_.isActive() ? timer_.interval() : 0; }
 
     // Delivers one tick now, as the event loop would.
@@ -38,7 +50,13 @@ public:
 
 private:
     void Restart();
+    void Timeout();
+    void SeenChanged(bool seen);
+
     QTimer timer_;
+    QElapsedTimer sinceTick_; // since the last tick the timer delivered on its own
     unsigned interval_ = 1000;
     bool enabled_ = true;
+    bool seen_ = true;            // whether the owner's window can be seen; always, for a timer with no window
+    bool catchUpPending_ = false; // the tick due when the window came back is on its way
 };

@@ -24,8 +24,9 @@ constexpr int ButtonCloseRightMargin = 30; // as far from the right edge as the 
 // a time: each repaint wakes the display server, which costs far more than
 // the drop itself, and a pile growing fifteen times a second looks the same.
 constexpr int DropsPerRepaint = 4;
-// A window that is not painted (minimised, covered) still makes its drops, a
-// second's worth at a time.
+// A window that is not painted (minimised, say) still makes its drops, 64 at
+// a time: about a minute's worth at the one tick a second of a window nobody
+// can see.
 constexpr int DropsHeldBack = 64;
 
 const char* const RuleLines[] = {

@@ -24,9 +24,10 @@ constexpr int ButtonCloseTop = 11;
 constexpr int ButtonCloseRightGap = DesignClientWidth - 786;
 // 1 ms as the window was designed. The platform's timer raises any shorter
 // interval than TTimer::ResolutionMs (one display frame, 16 ms) to it, so the
-// idle animation ticks at most once a frame.
+// idle animation ticks at most once a frame; and while the window is hidden,
+// as it always is in the program, at most once a second.
 constexpr unsigned TimerInterval = 1;
-constexpr int StampsHeldBack = 64; // about a second of idle stamps
+constexpr int StampsHeldBack = 64; // a second of idle stamps at the frame, a minute hidden
 
 QPushButton* MakeButton(QWidget* parent, const char* caption, int left, int top)
 {

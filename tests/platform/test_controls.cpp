@@ -430,8 +430,7 @@ private slots:
 
     void timerTicksThroughTheLoopAlsoBehindAModalBox()
     {
-        TForm hidden("hidden", 100, 100, clTeal, {"Sans", 12, false});
-        TTimer timer(&hidden);
+        TTimer timer; // no window, so never slowed: a hidden window's timer ticks once a second (test_unseen_timer)
         timer.SetInterval(1);
         int ticks = 0;
         timer.OnTimer = [&] { ++ticks; };
