@@ -175,6 +175,9 @@ TFormPyramid::TFormPyramid()
 
 TFormPyramid::~TFormPyramid()
 {
+    // The table's keyboard reads this window's game; Qt still sends the card
+    // layer focus events while it takes the window's children down.
+    delete keyboard_;
     if (FormPyramid == this)
         FormPyramid = nullptr;
 }
