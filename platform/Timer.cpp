@@ -64,7 +64,11 @@ void TTimer::Restart()
         return;
     }
     const int full = std::max<int>(static_cast<int>(std::min<unsigned>(interval_, 1u << 30)), ResolutionMs);
-    timer_.start(seen_ ? full : std::max(full, UnseenPeriodMs));
+    const bool slowed = !seen_ && full < UnseenPeriodMs;
+    // Slowed timers tick on the whole second, all of them: the two windows'
+    // timers then share one wake-up a second instead of taking one each.
+    timer_.setTimerType(slowed ? Qt::VeryCoarseTimer : Qt::CoarseTimer);
+    timer_.start(slowed ? UnseenPeriodMs : full);
 }
 
 void TTimer::SeenChanged(bool seen)
