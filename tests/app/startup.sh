@@ -37,7 +37,7 @@ while [ -e "/tmp/.X11-unix/X$dead" ]; do dead=$((dead + 1)); done
 
 # start_display: a virtual X server for the program, as DISPLAY.
 start_display() {
-  start_xvfb "${XVFB_FIRST:-150}" "${XVFB_LAST:-199}" "$work/xvfb.log" || fail "no free display for Xvfb"
+  start_xvfb "${XVFB_FIRST:-150}" "${XVFB_LAST:-169}" "$work/xvfb.log" || fail "no free display for Xvfb"
   xvfb=$XVFB_PID
 }
 

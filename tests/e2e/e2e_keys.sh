@@ -7,7 +7,7 @@ set -u
 here=$(dirname "$0")
 work=$(mktemp -d)
 . "$here/../lib/xvfb.sh"
-start_xvfb 150 199 "$work/xvfb.log" || { echo "FAIL: no free display for Xvfb"; rm -rf "$work"; exit 1; }
+start_xvfb 185 199 "$work/xvfb.log" || { echo "FAIL: no free display for Xvfb"; rm -rf "$work"; exit 1; }
 trap 'kill "$XVFB_PID" 2>/dev/null; rm -rf "$work"' EXIT
 # The accessibility bus and its registry start on demand on the session bus
 # that dbus-run-session makes, and end with it. Python writes no bytecode

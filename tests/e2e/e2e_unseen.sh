@@ -4,14 +4,14 @@
 # server with openbox managing the windows, as a desktop does: the window
 # manager is what minimises a window and unmaps it on another workspace.
 #   e2e_unseen.sh TEST_PROGRAM
-# Displays XVFB_FIRST..XVFB_LAST (default 90..140), the first free one.
+# Displays XVFB_FIRST..XVFB_LAST (default 115..139), the first free one.
 set -u
 test_program=$1
 work=$(mktemp -d)
 fail() { echo "FAIL: $*"; exit 1; }
 
 . "$(dirname "$0")/../lib/xvfb.sh"
-start_xvfb "${XVFB_FIRST:-90}" "${XVFB_LAST:-140}" "$work/xvfb.log" || fail "no free display for Xvfb"
+start_xvfb "${XVFB_FIRST:-115}" "${XVFB_LAST:-139}" "$work/xvfb.log" || fail "no free display for Xvfb"
 xvfb=$XVFB_PID
 wm=""
 cleanup() {

@@ -7,7 +7,10 @@
 start_xvfb() {
   XVFB_PID=""
   for n in $(seq "$1" "$2"); do
-    [ -e "/tmp/.X$n-lock" ] && continue
+    # A display whose lock or socket is still there is taken, or its server is
+    # still going away: when it goes, it removes the socket, even one that a
+    # new server on that display has made in the meantime.
+    { [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; } && continue
     Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >"$3" 2>&1 &
     XVFB_PID=$!
     for _ in $(seq 1 50); do
