@@ -30,8 +30,7 @@ std::string BoardRowsText(const BoardTable& board)
 {
     std::string text;
     for (int row = 1; row <= StockLastRow; ++row) {
-        const int cols = IsPyramidRow(row) ? row : StockColumns;
-        for (int col = 1; col <= cols; ++col) {
+        for (int col = 1; col <= CellsInRow(row); ++col) {
             if (col > 1)
                 text += ' ';
             const std::uint8_t slot = board[row][col];

@@ -56,6 +56,12 @@ constexpr bool IsPyramidRow(int row)
     return row >= 1 && row <= PyramidRows;
 }
 
+// The playing cells of a row: 1..row in the pyramid, the eight columns below.
+constexpr int CellsInRow(int row)
+{
+    return IsPyramidRow(row) ? row : StockColumns;
+}
+
 // Where a sprite on this cell stands: its top-left corner.
 constexpr ScreenPos CellScreenPos(int row, int col)
 {

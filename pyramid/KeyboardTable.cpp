@@ -257,8 +257,8 @@ bool KeyboardTable::CardPressable(int slot) const
     const PyramidGame& game = form_.Game();
     if (!game.GameRunning || slot < 0 || slot >= CardCount)
         return false;
-    const Cell home = game.CardPlace[slot];
-    return game.Board[home.Row][home.Col] == slot && game.IsFree(static_cast<std::uint8_t>(slot));
+    const auto card = static_cast<std::uint8_t>(slot);
+    return game.OnBoard(card) && game.IsFree(card);
 }
 
 bool KeyboardTable::CardPicked(int slot) const

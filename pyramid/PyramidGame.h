@@ -33,6 +33,8 @@ public:
     void PlaceCard(std::uint8_t row, std::uint8_t col, std::uint8_t card);
     // Whether no card lies on the card. Asked only about cards still on the board.
     bool IsFree(std::uint8_t card) const;
+    // Whether the slot's card still lies on its cell (not yet taken).
+    bool OnBoard(std::uint8_t slot) const;
 
     // The deal generator (Deal.cpp).
     DealStep Steps[StepCount]{}; // in order of placing; removal goes 27 down to 0
@@ -112,7 +114,6 @@ private:
     void ShowClock();
     void DropRandomFace();
     std::uint32_t Draw(std::uint32_t n); // Random, counted in DealDraws
-    bool OnBoard(std::uint8_t slot) const;
 
     PyramidView& view_;
     bool deckMade_ = false;         // the deck and the first deal, made by the first tick or game button

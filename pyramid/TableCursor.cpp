@@ -44,11 +44,6 @@ int NearestInRow(const BoardTable& board, int row, int x, int col)
 
 } // namespace
 
-int CellsInRow(int row)
-{
-    return IsPyramidRow(row) ? row : StockColumns;
-}
-
 void TableCursor::Reset(const BoardTable& board)
 {
     active_ = true;

@@ -36,9 +36,6 @@ private:
     Cell at_{};
 };
 
-// The playing cells of a row: 1..row in the pyramid, the eight columns below.
-int CellsInRow(int row);
-
 // Where a card lies, as a screen reader says it: "ピラミッド 3段目 左から2枚目"
 // in the pyramid, "ピラミッドの下 左から5列目 上から1枚目" in the columns below.
 std::string PlaceText(Cell cell);

@@ -7,7 +7,6 @@
 # usage (inside dbus-run-session, DISPLAY set):
 #   /usr/bin/python3 e2e_atspi.py VELMORA VELMORA_DEAL
 import re
-import subprocess
 import sys
 
 from velmora_atspi import (
@@ -17,7 +16,6 @@ from velmora_atspi import (
     PYRAMID_ROWS,
     Session,
     check,
-    fail,
     free_cells,
     name_of,
     place_of,
@@ -227,12 +225,7 @@ def play(s):
         check(not enabled(st), f"{name} after the win has states {sorted(st)}")
 
     press(s.button("終了"))
-    try:
-        status = s.app.wait(timeout=10)
-    except subprocess.TimeoutExpired:
-        fail("the program still runs 10 s after 終了's action")
-    check(status == 0, f"exit status {status} after 終了's action")
-    print("終了's action ended the program with status 0", flush=True)
+    s.expect_exit("終了's action")
 
 
 def walk(obj):

@@ -14,6 +14,7 @@ from collections import deque
 
 from velmora_atspi import (
     BETWEEN_GAMES,
+    PYRAMID_ROWS,
     Announced,
     Session,
     check,
@@ -28,7 +29,6 @@ from velmora_atspi import (
 )
 
 app_path = sys.argv[1]
-PYRAMID_ROWS = 7
 ROWS = list(range(1, 11))  # on screen, top to bottom: the pyramid, then the columns' back, middle, front cards
 
 
@@ -241,12 +241,7 @@ def play(s):
     key("Tab")
     expect_control("終了", "Tab from 同じゲーム再挑戦")
     key("space")
-    try:
-        status = s.app.wait(timeout=10)
-    except subprocess.TimeoutExpired:
-        fail("the program still runs 10 s after Space on 終了")
-    check(status == 0, f"exit status {status} after Space on 終了")
-    print("Space on 終了 ended the program with status 0", flush=True)
+    s.expect_exit("Space on 終了")
 
 
 run(main)

@@ -250,11 +250,19 @@ class Session:
     def dialogs(self):
         return [w for w in children(self.root) if w is not None and role(w) in ("dialog", "alert")]
 
+    def expect_exit(self, after):
+        """The program ends, with status 0, within 10 s of what ended it."""
+        try:
+            status = self.app.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            fail(f"the program still runs 10 s after {after}")
+        check(status == 0, f"exit status {status} after {after}")
+        print(f"{after} ended the program with status 0", flush=True)
+
     def end(self):
-        for p in (self.app,):
-            if p.poll() is None:
-                p.kill()
-                p.wait()
+        if self.app.poll() is None:
+            self.app.kill()
+            self.app.wait()
 
 
 class Announced:

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <QDir>
-#include <QFile>
+#include "FuzzCorpus.h"
+
 #include <QTest>
 #include <cstdint>
 
@@ -11,35 +11,11 @@
 // row being run names the input.
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv);
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
 extern "C" void PyramidFuzzReached(long* wins, long* eventsInWinBoxes, long* boxEvents);
 
 namespace {
 
 const QString Corpus = QStringLiteral(VELMORA_PYRAMID_CORPUS);
-
-QStringList CorpusFiles()
-{
-    const QDir corpus(Corpus);
-    QStringList files;
-    for (const QString& name : corpus.entryList({QStringLiteral("*.bin")}, QDir::Files, QDir::Name))
-        files << corpus.filePath(name);
-    return files;
-}
-
-QByteArray Read(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
-
-void Replay(const QByteArray& input)
-{
-    LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(input.constData()),
-                           static_cast<std::size_t>(input.size()));
-}
 
 struct Reached {
     long wins = 0, eventsInWinBoxes = 0, boxEvents = 0;
@@ -62,7 +38,7 @@ private slots:
     void corpusInput_data()
     {
         QTest::addColumn<QString>("path");
-        const QStringList files = CorpusFiles();
+        const QStringList files = CorpusFiles(Corpus);
         QVERIFY2(!files.isEmpty(), qPrintable("no inputs in " + Corpus));
         for (const QString& path : files)
             QTest::newRow(qPrintable(QFileInfo(path).fileName())) << path;
@@ -70,9 +46,9 @@ private slots:
     void corpusInput()
     {
         QFETCH(QString, path);
-        const QByteArray input = Read(path);
+        const QByteArray input = ReadInput(path);
         QVERIFY2(!input.isEmpty(), qPrintable("cannot read " + path));
-        Replay(input);
+        ReplayInput(input);
     }
 
     // This input was kept for what it reaches: a game won, and input going
@@ -83,10 +59,10 @@ private slots:
     void wonGameInputReachesAWinAndInputInsideItsBox()
     {
         const QString path = Corpus + QStringLiteral("/found-two-wins-input-in-boxes.bin");
-        const QByteArray input = Read(path);
+        const QByteArray input = ReadInput(path);
         QVERIFY2(!input.isEmpty(), qPrintable("cannot read " + path));
         const Reached before = ReachedSoFar();
-        Replay(input);
+        ReplayInput(input);
         const Reached after = ReachedSoFar();
         QVERIFY2(after.wins > before.wins, "the input no longer wins a game");
         QVERIFY2(after.eventsInWinBoxes > before.eventsInWinBoxes,

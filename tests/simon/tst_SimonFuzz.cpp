@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <QDir>
-#include <QFile>
+#include "FuzzCorpus.h"
+
 #include <QTest>
 #include <cstdint>
 
@@ -11,35 +11,7 @@
 // being run names the input.
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv);
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
 extern "C" void SimonFuzzReached(long* wins, long* fallEvents, long* boxEvents);
-
-namespace {
-
-QStringList CorpusFiles()
-{
-    const QDir corpus(QStringLiteral(VELMORA_SIMON_CORPUS));
-    QStringList files;
-    for (const QString& name : corpus.entryList({QStringLiteral("*.bin")}, QDir::Files, QDir::Name))
-        files << corpus.filePath(name);
-    return files;
-}
-
-QByteArray Read(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
-
-void Replay(const QByteArray& input)
-{
-    LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(input.constData()),
-                           static_cast<std::size_t>(input.size()));
-}
-
-} // namespace
 
 class TestSimonFuzz : public QObject {
     Q_OBJECT
@@ -49,7 +21,7 @@ private slots:
     void corpusInput_data()
     {
         QTest::addColumn<QString>("path");
-        const QStringList files = CorpusFiles();
+        const QStringList files = CorpusFiles(QStringLiteral(VELMORA_SIMON_CORPUS));
         QVERIFY2(!files.isEmpty(), "no inputs in " VELMORA_SIMON_CORPUS);
         for (const QString& path : files)
             QTest::newRow(qPrintable(QFileInfo(path).fileName())) << path;
@@ -57,9 +29,9 @@ private slots:
     void corpusInput()
     {
         QFETCH(QString, path);
-        const QByteArray input = Read(path);
+        const QByteArray input = ReadInput(path);
         QVERIFY2(!input.isEmpty(), qPrintable("cannot read " + path));
-        Replay(input);
+        ReplayInput(input);
     }
 
     // The inputs were kept for what they reach: a won game with input thrown
@@ -70,8 +42,8 @@ private slots:
     {
         long wins0 = 0, falls0 = 0, boxes0 = 0;
         SimonFuzzReached(&wins0, &falls0, &boxes0);
-        for (const QString& path : CorpusFiles())
-            Replay(Read(path));
+        for (const QString& path : CorpusFiles(QStringLiteral(VELMORA_SIMON_CORPUS)))
+            ReplayInput(ReadInput(path));
         long wins = 0, falls = 0, boxes = 0;
         SimonFuzzReached(&wins, &falls, &boxes);
         QVERIFY(wins > wins0);
