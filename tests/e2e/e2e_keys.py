@@ -10,6 +10,7 @@
 #   /usr/bin/python3 e2e_keys.py VELMORA
 import subprocess
 import sys
+import tempfile
 from collections import deque
 
 from velmora_atspi import (
@@ -39,14 +40,22 @@ def key(name):
 def main():
     # A window manager, as on a desktop: it gives the keyboard back to the
     # window when the end-of-game box closes.
-    wm = subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    # Its messages go to a file, not a pipe that nobody reads while the game runs.
+    wm_log = tempfile.TemporaryFile(mode="w+")
+    wm = subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL, stderr=wm_log)
+
+    def managing():
+        # An openbox that has ended will never manage the screen: say so, with
+        # what it printed, rather than wait out the bound.
+        if wm.poll() is not None:
+            wm_log.seek(0)
+            fail(f"openbox ended at start (status {wm.returncode}): {wm_log.read().strip()}")
+        return "window id" in subprocess.run(
+            ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], capture_output=True, text=True
+        ).stdout
+
     try:
-        wait_for(
-            "openbox to manage the screen",
-            lambda: "window id" in subprocess.run(
-                ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], capture_output=True, text=True
-            ).stdout,
-        )
+        wait_for("openbox to manage the screen", managing, timeout=20)
         s = Session(app_path)
         try:
             play(s)

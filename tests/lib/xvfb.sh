@@ -11,7 +11,10 @@ start_xvfb() {
     # still going away: when it goes, it removes the socket, even one that a
     # new server on that display has made in the meantime.
     { [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; } && continue
-    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >"$3" 2>&1 &
+    # -noreset: by default the server resets when its last client leaves, and
+    # our own check below is such a client; a program that connects while the
+    # server resets is turned away ("none could be opened").
+    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$3" 2>&1 &
     XVFB_PID=$!
     for _ in $(seq 1 50); do
       # Our server must still live: another one may have taken the display first.
