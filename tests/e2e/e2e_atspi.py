@@ -2,7 +2,8 @@
 # The game through the accessibility interface alone, as a screen reader sees
 # and drives it: the replay deal read card by card against the deal printer, a
 # new deal read, checked whole and won by card press actions chosen from what
-# was read, the win box read and closed, and 終了 ending the program.
+# was read, the win box read and closed; the same deal replayed into a dead
+# end and the loss box read and closed; and 終了 ending the program.
 #
 # usage (inside dbus-run-session, DISPLAY set):
 #   /usr/bin/python3 e2e_atspi.py VELMORA VELMORA_DEAL
@@ -22,6 +23,7 @@ from velmora_atspi import (
     press,
     run,
     solve,
+    lose,
     text_of,
     deal_rows,
     extents,
@@ -181,6 +183,30 @@ def play(s):
     check(moves is not None, f"the solver found no win for the new deal {sorted(board.items())}")
     print(f"solver: {len(moves)} moves", flush=True)
 
+    play_moves(s, cards, board, moves, announced)
+    print(f"won through {len(moves)} moves of card press actions", flush=True)
+    close_end_box(s, "おめでとう", "a win")
+
+    # The same deal again, played into a dead end: the other box.
+    press(s.button("同じゲーム再挑戦"))
+    wait_for("the replayed deal to be laid out (table '残り52枚')", lambda: table.description == "残り52枚")
+    cards = s.read_cards()
+    check(board_of(cards) == board, "同じゲーム再挑戦 after the win laid out another deal than the one won")
+    check_states(s, board, "replayed deal", announced)
+    moves = lose(ranks)
+    check(moves is not None, f"no line of the deal {sorted(board.items())} ends with cards left and no move")
+    play_moves(s, cards, board, moves, announced)
+    print(f"lost through {len(moves)} moves of card press actions", flush=True)
+    close_end_box(s, "残念でした", "a dead end")
+
+    press(s.button("終了"))
+    s.expect_exit("終了's action")
+
+
+def play_moves(s, cards, board, moves, announced):
+    """Plays `moves` (from solve or lose) by the cards' press actions, checking
+    after each that its cards left the table, and, before the last, which
+    cards show and are enabled. The last move ends the game."""
     left = dict(board)
     for n, move in enumerate(moves, start=1):
         last = n == len(moves)
@@ -200,32 +226,30 @@ def play(s):
         )
         if last:
             break
-        wait_for(f"table description '残り{len(left)}枚' after move {n}", lambda: table.description == f"残り{len(left)}枚")
+        wait_for(f"table description '残り{len(left)}枚' after move {n}", lambda: table_reads(s, f"残り{len(left)}枚"))
         check_states(s, left, f"after move {n} ({' + '.join(names)})", announced)
-    print(f"won through {len(moves)} moves of card press actions", flush=True)
 
-    # The end-of-game box: readable, and closed through its OK button's action.
-    box = wait_for("the end-of-game box on the accessibility bus", lambda: s.dialogs())
+
+def table_reads(s, description):
+    return s.table.description == description
+
+
+def close_end_box(s, words, after):
+    """The end-of-game box: readable, and closed through its OK button's
+    action; then the table says there is no game, and no card can be pressed."""
+    box = wait_for(f"the end-of-game box after {after} on the accessibility bus", lambda: s.dialogs())
     check(len(box) == 1, f"expected one box, found {len(box)}")
     box = box[0]
     text = "\n".join(text_of(box))
-    check("おめでとう" in text, f"the box after a win reads {text!r}")
+    check(words in text, f"the box after {after} reads {text!r}")
     ok = [b for b in walk(box) if b.getRoleName() == "push button"]
     check(len(ok) == 1, f"expected one button in the box, found {[b.name for b in ok]}")
     press(ok[0])
-    wait_for("the end-of-game box to close after its OK button's action", lambda: not s.dialogs())
+    wait_for(f"the end-of-game box to close after its OK button's action", lambda: not s.dialogs())
     print(f"box read ({text.strip()!r}) and closed by its button's action", flush=True)
-
-    # The game is over: the table says so to the screen reader, and no card can be pressed.
-    wait_for(
-        "the table's description between games after the win",
-        lambda: table.description == BETWEEN_GAMES,
-    )
+    wait_for(f"the table's description between games after {after}", lambda: table_reads(s, BETWEEN_GAMES))
     for name, st in s.card_states().items():
-        check(not enabled(st), f"{name} after the win has states {sorted(st)}")
-
-    press(s.button("終了"))
-    s.expect_exit("終了's action")
+        check(not enabled(st), f"{name} after {after} has states {sorted(st)}")
 
 
 def walk(obj):

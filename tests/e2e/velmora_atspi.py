@@ -118,28 +118,36 @@ def free_cells(occupied):
     return free
 
 
-def solve(board, node_limit=2_000_000):
-    """board: {cell: rank}. Returns a list of moves that clears it, each move a
-    tuple of one cell (a King) or two (a pair adding to 13), or None when
-    there is none. Depth-first over the set of cells left, remembering the
-    sets already found hopeless."""
+def moves_of(board, occupied):
+    """The moves open on the cells `occupied` of `board` ({cell: rank}): each
+    free King alone, and each pair of free cards adding to 13."""
+    free = sorted(free_cells(occupied))
+    moves = [(c,) for c in free if board[c] == 13]
+    moves += [(a, b) for i, a in enumerate(free) for b in free[i + 1 :] if board[a] + board[b] == 13]
+    return moves
+
+
+def line_to(board, ends_here, node_limit=2_000_000):
+    """board: {cell: rank}. Returns a list of moves after which
+    ends_here(occupied, open moves) holds, each move a tuple of one cell (a
+    King) or two (a pair adding to 13), or None when no line gets there.
+    Depth-first over the set of cells left, remembering the sets already
+    found hopeless."""
     cells = sorted(board)
     index = {cell: i for i, cell in enumerate(cells)}
     hopeless = set()
     nodes = [0]
 
     def search(left):
-        if not left:
-            return []
         if left in hopeless:
             return None
         nodes[0] += 1
         if nodes[0] > node_limit:
             fail(f"the solver gave up after {node_limit} positions")
         occupied = {cells[i] for i in range(len(cells)) if left >> i & 1}
-        free = sorted(free_cells(occupied))
-        moves = [(c,) for c in free if board[c] == 13]
-        moves += [(a, b) for i, a in enumerate(free) for b in free[i + 1 :] if board[a] + board[b] == 13]
+        moves = moves_of(board, occupied)
+        if ends_here(occupied, moves):
+            return []
         for move in moves:
             rest = left
             for c in move:
@@ -151,6 +159,17 @@ def solve(board, node_limit=2_000_000):
         return None
 
     return search((1 << len(cells)) - 1)
+
+
+def solve(board):
+    """The moves that clear the board, or None when it cannot be won."""
+    return line_to(board, lambda occupied, moves: not occupied)
+
+
+def lose(board):
+    """The moves to a dead end (cards left and no move open), or None when
+    every line wins."""
+    return line_to(board, lambda occupied, moves: bool(occupied) and not moves)
 
 
 def deal_rows(deal_tool, seed):
