@@ -17,6 +17,7 @@
 #include <ctime>
 #include <memory>
 #include <random>
+#include <unistd.h>
 
 using namespace pyramid;
 
@@ -666,21 +667,33 @@ private slots:
     {
         constexpr std::int64_t asleepSeconds = 100000;
         if (ClockMs(CLOCK_BOOTTIME) - ClockMs(CLOCK_MONOTONIC) < asleepSeconds * 1000 / 2) {
+            // Root makes the time namespace itself. A user who is not root
+            // needs a user namespace of its own for it, which the kernel
+            // refuses inside a chroot (pbuilder, mock) and wherever user
+            // namespaces are turned off; root is refused neither.
+            const bool root = geteuid() == 0;
+            QStringList args;
+            if (!root)
+                args << "--map-root-user";
+            args << "--time" << "--boottime" << QString::number(asleepSeconds)
+                 << QCoreApplication::applicationFilePath() << QTest::currentTestFunction();
             QProcess inner;
             inner.setProcessChannelMode(QProcess::MergedChannels);
-            // A user namespace of its own lets a user who is not root make the time namespace.
-            inner.start("unshare",
-                        {"--map-root-user", "--time", "--boottime", QString::number(asleepSeconds),
-                         QCoreApplication::applicationFilePath(), QTest::currentTestFunction()});
+            inner.start("unshare", args);
             QVERIFY2(inner.waitForStarted(),
                      "unshare (util-linux) could not be started: this test runs itself "
                      "under `unshare --time` to give the boot clock a head start");
             QVERIFY2(inner.waitForFinished(60000), "the run under unshare did not end within 60 s");
             const QByteArray output = inner.readAll();
+            if (!root && inner.exitCode() != 0 && output.startsWith("unshare: unshare failed"))
+                QSKIP(("this user may make no user namespace here, so no time namespace either; as root "
+                       "the test runs. unshare said: "
+                       + output.trimmed())
+                          .constData());
             QVERIFY2(inner.exitStatus() == QProcess::NormalExit && inner.exitCode() == 0,
-                     ("the run under `unshare --map-root-user --time` failed (an error of unshare itself "
-                      "means that the kernel, older than 5.6, has no time namespaces, or that this user may "
-                      "make no user namespaces); its output:\n"
+                     ("the run under `unshare " + args.join(' ').toUtf8()
+                      + "` failed (an error of unshare itself means that the kernel, older than 5.6, has no "
+                        "time namespaces); its output:\n"
                       + output)
                          .constData());
             return;
