@@ -675,8 +675,9 @@ private slots:
             QStringList args;
             if (!root)
                 args << "--map-root-user";
-            args << "--time" << "--boottime" << QString::number(asleepSeconds)
-                 << QCoreApplication::applicationFilePath() << QTest::currentTestFunction();
+            args << "--time"
+                 << "--boottime" << QString::number(asleepSeconds) << QCoreApplication::applicationFilePath()
+                 << QTest::currentTestFunction();
             QProcess inner;
             inner.setProcessChannelMode(QProcess::MergedChannels);
             inner.start("unshare", args);
