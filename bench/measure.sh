@@ -202,14 +202,8 @@ cpuWindows game ticking
 # "<state>.cpu" gets its share of a core, "<state>.wakes" its wake-ups a second.
 for name in velmora reference animated ticking; do kill "$(cat "$work/$name.pid")" 2>/dev/null || true; done
 export DISPLAY="$(cat "$work/display.minimised")"
-hasWindowManager() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-servers="$! $servers" # ended before its server
-for _ in $(seq 1 50); do
-  hasWindowManager && break
-  sleep 0.1
-done
-hasWindowManager || { echo "measure.sh: openbox did not start on $DISPLAY" >&2; exit 1; }
+start_openbox "$work/openbox.log" || { kill "$WM_PID" 2>/dev/null; echo "measure.sh: openbox did not start on $DISPLAY" >&2; exit 1; }
+servers="$WM_PID $servers" # ended before its server
 "$app" >"$work/minimised.log" 2>&1 &
 minPid=$!
 pids="$pids $minPid"

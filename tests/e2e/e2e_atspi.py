@@ -226,12 +226,8 @@ def play_moves(s, cards, board, moves, announced):
         )
         if last:
             break
-        wait_for(f"table description '残り{len(left)}枚' after move {n}", lambda: table_reads(s, f"残り{len(left)}枚"))
+        wait_for(f"table description '残り{len(left)}枚' after move {n}", lambda: s.table.description == f"残り{len(left)}枚")
         check_states(s, left, f"after move {n} ({' + '.join(names)})", announced)
-
-
-def table_reads(s, description):
-    return s.table.description == description
 
 
 def close_end_box(s, words, after):
@@ -245,9 +241,9 @@ def close_end_box(s, words, after):
     ok = [b for b in walk(box) if b.getRoleName() == "push button"]
     check(len(ok) == 1, f"expected one button in the box, found {[b.name for b in ok]}")
     press(ok[0])
-    wait_for(f"the end-of-game box to close after its OK button's action", lambda: not s.dialogs())
+    wait_for("the end-of-game box to close after its OK button's action", lambda: not s.dialogs())
     print(f"box read ({text.strip()!r}) and closed by its button's action", flush=True)
-    wait_for(f"the table's description between games after {after}", lambda: table_reads(s, BETWEEN_GAMES))
+    wait_for(f"the table's description between games after {after}", lambda: s.table.description == BETWEEN_GAMES)
     for name, st in s.card_states().items():
         check(not enabled(st), f"{name} after {after} has states {sorted(st)}")
 

@@ -6,11 +6,10 @@
 # Space, the focused card after each key being the one the cursor's rules
 # lead to; the win box read and closed with Return, 終了 by Tab and Space.
 #
-# usage (inside dbus-run-session, DISPLAY set):
+# usage (inside dbus-run-session, DISPLAY set, openbox managing it):
 #   /usr/bin/python3 e2e_keys.py VELMORA
 import subprocess
 import sys
-import tempfile
 from collections import deque
 
 from velmora_atspi import (
@@ -38,32 +37,11 @@ def key(name):
 
 
 def main():
-    # A window manager, as on a desktop: it gives the keyboard back to the
-    # window when the end-of-game box closes.
-    # Its messages go to a file, not a pipe that nobody reads while the game runs.
-    wm_log = tempfile.TemporaryFile(mode="w+")
-    wm = subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL, stderr=wm_log)
-
-    def managing():
-        # An openbox that has ended will never manage the screen: say so, with
-        # what it printed, rather than wait out the bound.
-        if wm.poll() is not None:
-            wm_log.seek(0)
-            fail(f"openbox ended at start (status {wm.returncode}): {wm_log.read().strip()}")
-        return "window id" in subprocess.run(
-            ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], capture_output=True, text=True
-        ).stdout
-
+    s = Session(app_path)
     try:
-        wait_for("openbox to manage the screen", managing, timeout=20)
-        s = Session(app_path)
-        try:
-            play(s)
-        finally:
-            s.end()
+        play(s)
     finally:
-        wm.kill()
-        wm.wait()
+        s.end()
 
 
 def play(s):

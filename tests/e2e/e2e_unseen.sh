@@ -13,22 +13,15 @@ fail() { echo "FAIL: $*"; exit 1; }
 . "$(dirname "$0")/../lib/xvfb.sh"
 start_xvfb "${XVFB_FIRST:-115}" "${XVFB_LAST:-139}" "$work/xvfb.log" || fail "no free display for Xvfb"
 xvfb=$XVFB_PID
-wm=""
+WM_PID=""
 cleanup() {
-  [ -n "$wm" ] && kill "$wm" 2>/dev/null
+  [ -n "$WM_PID" ] && kill "$WM_PID" 2>/dev/null
   kill "$xvfb" 2>/dev/null
   rm -rf "$work"
 }
 trap cleanup EXIT
 
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-wm=$!
-for _ in $(seq 1 100); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  kill -0 "$wm" 2>/dev/null || { cat "$work/openbox.log"; fail "openbox ended at start"; }
-  sleep 0.1
-done
-xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' || fail "openbox did not start in 10 s"
+start_openbox "$work/openbox.log" || fail "no window manager"
 
 QT_QPA_PLATFORM=xcb "$test_program"
 status=$?

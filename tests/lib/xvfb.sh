@@ -35,6 +35,28 @@ start_xvfb() {
   return 1
 }
 
+# start_openbox LOGFILE: starts openbox on $DISPLAY, managing its windows as
+# a desktop's window manager does, and waits until it manages the screen (20 s
+# at most); sets WM_PID. Returns 1, with what openbox printed on stderr, when
+# it ends first or does not manage the screen by then. Needs xprop.
+start_openbox() {
+  openbox --sm-disable >"$1" 2>&1 &
+  WM_PID=$!
+  for _ in $(seq 1 200); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    if ! kill -0 "$WM_PID" 2>/dev/null; then
+      echo "openbox ended at start on $DISPLAY:" >&2
+      cat "$1" >&2
+      WM_PID=""
+      return 1
+    fi
+    sleep 0.1
+  done
+  echo "openbox did not manage the screen of $DISPLAY in 20 s:" >&2
+  cat "$1" >&2
+  return 1
+}
+
 # wait_for_window NAME PID: prints the id of the first mapped window whose
 # name matches NAME, waiting up to 30 s and no longer than PID lives. A
 # sanitized build starting on a busy machine can take well over 10 s.
