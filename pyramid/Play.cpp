@@ -7,7 +7,6 @@ namespace pyramid {
 
 namespace {
 
-constexpr std::uint8_t KingRank = 13;
 constexpr std::uint8_t PairSum = 13;
 
 } // namespace
