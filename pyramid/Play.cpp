@@ -34,8 +34,7 @@ void PyramidGame::StartGame()
     FreeCount = FreeListCapacity;
     CardsLeft = CardCount;
     ClickState = ClickWaitFirst;
-    StartTime = view_.Now();
-    StartMonotonicMs = view_.MonotonicMs();
+    StartTime = view_.MonotonicMs();
     GameRunning = true;
 }
 
