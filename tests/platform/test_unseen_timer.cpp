@@ -105,14 +105,8 @@ private slots:
         Ticks ticks(timer);
         QCOMPARE(timer.PeriodMs(), TTimer::UnseenPeriodMs);
 
-        // Unseen, it still ticks, but not more than once a second: a window
-        // of 2.5 s after a tick holds at most the ticks at about 1 and 2 s
-        // (and a third, were the platform's coarse timer to come early).
+        // Unseen, it still ticks (how often, tst_timer_rate counts).
         QTRY_VERIFY2_WITH_TIMEOUT(ticks.count >= 1, "no tick came from a window never shown", 5000);
-        const int before = ticks.count;
-        QTest::qWait(2500);
-        QVERIFY2(ticks.count - before <= 3,
-                 qPrintable(QStringLiteral("%1 ticks in 2.5 s unseen").arg(ticks.count - before)));
 
         // At the moment the window turns seen the timer is at the frame, and
         // the tick that is due is already waiting in the event queue: the
