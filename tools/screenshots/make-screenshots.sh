@@ -6,6 +6,6 @@ set -eu
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=${1:-"$root/build"}
 . "$root/tests/lib/xvfb.sh"
-start_xvfb 77 89 /dev/null || { echo "make-screenshots.sh: no free display for Xvfb" >&2; exit 1; }
+start_xvfb /dev/null || { echo "make-screenshots.sh: Xvfb did not start" >&2; exit 1; }
 trap 'kill $XVFB_PID' EXIT
 "$build/tools/screenshots/velmora-screenshots" "$root/docs"
