@@ -21,7 +21,7 @@ test)
   xvfb xauth xdotool x11-apps x11-utils imagemagick weston
   libbenchmark-dev libx11-dev clang clang-format libfuzzer-14-dev libclang-rt-14-dev
   desktop-file-utils appstream lintian man-db git
-  at-spi2-core python3-pyatspi dbus openbox"
+  at-spi2-core python3-pyatspi dbus openbox orca speech-dispatcher"
   ;;
 *)
   echo "usage: $0 [play|test]" >&2
