@@ -16,6 +16,8 @@
 #include <functional>
 #include <memory>
 
+class TFormTrump;
+
 // The main window: the Pyramid table, the bar with the game buttons and the
 // clock, and the yellow rules box. The game it owns decides everything, the
 // idle animation's drops between games and the clock during one included;
@@ -23,7 +25,7 @@
 class TFormPyramid : public TForm, public pyramid::PyramidView {
     Q_OBJECT
 public:
-    TFormPyramid();
+    explicit TFormPyramid(const TFormTrump& sheet); // the card sheet the deck's faces come from
     ~TFormPyramid() override;
 
     QFrame* PanelMain;
@@ -81,11 +83,9 @@ protected:
 private:
     void LayOut();
 
+    const TFormTrump& sheet_;
     KeyboardTable* keyboard_; // owned by the window's card layer
     std::unique_ptr<TTrump> deck_;
     pyramid::PyramidGame game_{*this};
-    int dropPhase_ = 0;        // the idle drop whose turn it is, 0 .. DropsPerRepaint - 1; 0 shows
     bool memoPressed_ = false; // the left button went down on the rules box and is not yet up
 };
-
-extern TFormPyramid* FormPyramid;

@@ -242,9 +242,11 @@ private slots:
             QCOMPARE(screen.pixel(65, 55) & 0xFFFFFFu, 0x000080u); // past the picture: what lies under it
     }
 
-    // A batch shows nothing until ShowChanges or its end, then exactly what
-    // changed; without a batch each change repaints at once.
-    void batchedChangesRepaintTogether()
+    // With three changes a repaint, the first change shows at once and then
+    // every third, with the two that waited for it; ShowChanges shows what
+    // waits, and the change after it shows at once again. One change a
+    // repaint shows each at once.
+    void changesRepaintTogether()
     {
         Picture p;
         TImage* image = p.image;
@@ -254,32 +256,43 @@ private slots:
         QCoreApplication::processEvents();
         PaintLog painted(image);
         canvas.Brush.Color = RGB(255, 0, 0);
+        auto fill = [&](int left, int top) {
+            canvas.FillRect(Bounds(left, top, 10, 10));
+            QCoreApplication::processEvents();
+        };
+        auto shown = [&](const QRegion& area) {
+            const bool one = painted.Regions.size() == 1 && painted.Regions[0] == area;
+            painted.Regions.clear();
+            return one;
+        };
 
-        image->SetBatchChanges(true);
-        canvas.FillRect(Rect(10, 10, 20, 20));
-        canvas.FillRect(Rect(200, 100, 210, 110));
-        QCoreApplication::processEvents();
+        image->SetChangesPerRepaint(3);
+        fill(10, 10);
+        QVERIFY(shown(QRegion(10, 10, 10, 10)));
+        fill(200, 100);
+        fill(50, 50);
         QVERIFY(painted.Regions.empty());
+        QVERIFY(image->ChangesWaiting());
+        fill(70, 70);
+        QVERIFY(shown(QRegion(200, 100, 10, 10) + QRegion(50, 50, 10, 10) + QRegion(70, 70, 10, 10)));
+        QVERIFY(!image->ChangesWaiting());
+        fill(90, 90);
+        fill(110, 10);
+        QVERIFY(painted.Regions.empty()); // the fifth and sixth wait for the seventh
         image->ShowChanges();
         QCoreApplication::processEvents();
-        QCOMPARE(painted.Regions.size(), std::size_t(1));
-        QCOMPARE(painted.Regions[0], QRegion(10, 10, 10, 10) + QRegion(200, 100, 10, 10));
-
-        painted.Regions.clear();
-        image->ShowChanges(); // nothing pending: no repaint
-        canvas.FillRect(Rect(50, 50, 60, 60));
+        QVERIFY(shown(QRegion(90, 90, 10, 10) + QRegion(110, 10, 10, 10)));
+        image->ShowChanges(); // nothing waits: no repaint
         QCoreApplication::processEvents();
         QVERIFY(painted.Regions.empty());
-        image->SetBatchChanges(false);
-        QCoreApplication::processEvents();
-        QCOMPARE(painted.Regions.size(), std::size_t(1));
-        QCOMPARE(painted.Regions[0], QRegion(50, 50, 10, 10));
+        fill(130, 10);
+        QVERIFY(shown(QRegion(130, 10, 10, 10)));
 
-        painted.Regions.clear();
-        canvas.FillRect(Rect(70, 70, 80, 80));
-        QCoreApplication::processEvents();
-        QCOMPARE(painted.Regions.size(), std::size_t(1));
-        QCOMPARE(painted.Regions[0], QRegion(70, 70, 10, 10));
+        image->SetChangesPerRepaint(1);
+        fill(150, 10);
+        QVERIFY(shown(QRegion(150, 10, 10, 10)));
+        fill(170, 10);
+        QVERIFY(shown(QRegion(170, 10, 10, 10)));
     }
 
     // A repaint of scattered rectangles draws each from the picture and

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Form.h"
 #include "Timer.h"
+#include "WindowSight.h"
 
 #include <QApplication>
 #include <QScopeGuard>
@@ -41,13 +42,14 @@ Q_DECLARE_METATYPE(Owner)
 
 class TestUnseenTimer : public QObject {
     Q_OBJECT
-    std::unique_ptr<TForm> main_; // made first, so that closing another window only hides it
+    std::unique_ptr<TForm> main_; // the main window, so that closing another window only hides it
 
 private slots:
     void initTestCase()
     {
         TTimer::SetManualTicks(false);
         main_ = std::make_unique<TForm>("main", 100, 100, clTeal, Font);
+        main_->MakeMainForm();
     }
 
     // The period a timer gets when it is made, from its interval and where
