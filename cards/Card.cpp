@@ -15,7 +15,7 @@ void TCard::PaintFace()
 {
     // The whole picture becomes the sheet's cell of (Suit, Rank), pixel for
     // pixel: a plain copy, which overwrites any highlight.
-    Canvas().SetImage(sheet_.Face(Suit, Rank));
+    SetPicture(sheet_.Face(Suit, Rank));
     FacePainted = true;
     if (Selected)
         Invert(); // a selected card shows its new face highlighted

@@ -28,14 +28,11 @@ TFormTrump::TFormTrump()
 {
     ImageTrump->SetBounds(0, 0, SheetWidth, SheetHeight);
     LoadPictures();
-    // Decoded when the first face is painted, on the first tick: the main
-    // window is on screen by then instead of waiting for it.
-    ImageTrump->SetPictureSource([] {
-        QImage sheet(QStringLiteral(":/cardsheet.bmp"));
-        if (sheet.isNull()) // a broken build; white faces are better than a crash
-            std::fprintf(stderr, "velmora: the card sheet is missing from the program\n");
-        return sheet;
-    });
+    QImage sheet(QStringLiteral(":/cardsheet.bmp"));
+    if (sheet.isNull()) // a broken build; white faces are better than a crash
+        std::fprintf(stderr, "velmora: the card sheet is missing from the program\n");
+    else
+        ImageTrump->SetPicture(std::move(sheet));
 }
 
 QImage TFormTrump::Face(std::uint8_t suit, std::uint8_t rank) const

@@ -115,11 +115,6 @@ void TImage::SetIndexedColours(std::function<QList<QRgb>()> colours)
     indexedColours_ = std::move(colours);
 }
 
-void TImage::SetPictureSource(std::function<QImage()> source)
-{
-    pictureSource_ = std::move(source);
-}
-
 namespace {
 QImage WhitePicture(int width, int height, bool indexed, QList<QRgb> colours)
 {
@@ -140,47 +135,25 @@ QImage WhitePicture(int width, int height, bool indexed, QList<QRgb> colours)
 
 TCanvas& TImage::Canvas()
 {
-    if (!pictureMade_) {
-        pictureMade_ = true;
-        QImage picture = pictureSource_ ? pictureSource_() : QImage();
-        if (picture.isNull())
-            picture = WhitePicture(std::max(width(), 1), std::max(height(), 1), bool(indexedColours_),
-                                   indexedColours_ ? indexedColours_() : QList<QRgb>());
-        canvas_.SetImage(std::move(picture));
-        canvas_.OnChange = [this](const TRect& r) { Changed(r); };
-        // A new picture is shown at once, whatever batch its changes go in.
-        UpdateOpaque();
-        const TRect all = canvas_.ClipRect();
-        Repaint(QRegion(all.Left, all.Top, all.Width(), all.Height()));
-    }
+    if (!pictureMade_)
+        SetPicture(WhitePicture(std::max(width(), 1), std::max(height(), 1), bool(indexedColours_),
+                                indexedColours_ ? indexedColours_() : QList<QRgb>()));
     return canvas_;
 }
 
-void TImage::SetOpaqueWhereCovered(bool opaque)
+void TImage::SetPicture(QImage picture)
 {
-    opaqueWhereCovered_ = opaque;
-    UpdateOpaque();
-}
-
-void TImage::UpdateOpaque()
-{
-    const TRect picture = canvas_.ClipRect();
-    const bool covers = opaqueWhereCovered_ && pictureMade_
-        && (Stretch || (picture.Width() >= width() && picture.Height() >= height()));
-    if (testAttribute(Qt::WA_OpaquePaintEvent) != covers)
-        setAttribute(Qt::WA_OpaquePaintEvent, covers);
-}
-
-void TImage::resizeEvent(QResizeEvent* event)
-{
-    TGraphicControl::resizeEvent(event);
-    UpdateOpaque();
+    pictureMade_ = true;
+    canvas_.OnChange = nullptr;
+    canvas_.SetImage(std::move(picture));
+    canvas_.OnChange = [this](const TRect& r) { Changed(r); };
+    // A new picture is shown at once, whatever batch its changes go in.
+    const TRect all = canvas_.ClipRect();
+    Repaint(QRegion(all.Left, all.Top, all.Width(), all.Height()) + rect());
 }
 
 void TImage::Changed(const TRect& r)
 {
-    if (opaqueWhereCovered_ && r == canvas_.ClipRect())
-        UpdateOpaque(); // a new picture, the first one included, may have another size
     if (batch_.Add(QRect(r.Left, r.Top, r.Width(), r.Height())))
         Repaint(batch_.Take());
 }

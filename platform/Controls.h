@@ -71,26 +71,15 @@ public:
     explicit TImage(QWidget* layer);
     TCanvas& Canvas();
     bool HasPicture() const { return pictureMade_; }
+    // The picture from now on, at its own size, in place of any before.
+    void SetPicture(QImage picture);
     bool Stretch = false;
-
-    // Where its picture covers it, the control paints every pixel of itself,
-    // and with this set Qt paints nothing under it first: on the Pyramid
-    // table, the window's green under every repainted drop. Off by default,
-    // since an opaque control also hides its area from the repaints of the
-    // controls beneath it.
-    void SetOpaqueWhereCovered(bool opaque);
 
     // The picture, when it is made, keeps 8 bits a pixel over a colour table
     // that begins with the colours `colours` gives then (white is added when
     // missing): for a picture that only ever receives card faces and a few
     // fill colours, the faces' own table makes every copy a plain move of bytes.
     void SetIndexedColours(std::function<QList<QRgb>()> colours);
-
-    // The picture, when it is first needed, is what `source` gives instead of
-    // a white one: a picture that takes time to make (one decoded from a
-    // file) is then made when it is first used, not while the program starts.
-    // A null picture from it gives the white one.
-    void SetPictureSource(std::function<QImage()> source);
 
     // Changes to the picture are shown together, one repaint for every
     // `changes` of them, instead of one repaint each: an animation that draws
@@ -104,7 +93,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // The changed areas that wait to be shown, and when to show them.
@@ -125,12 +113,9 @@ private:
 
     void Changed(const TRect& r);
     void Repaint(const QRegion& area);
-    void UpdateOpaque();
 
     TCanvas canvas_;
     RepaintBatch batch_;
     bool pictureMade_ = false;
-    bool opaqueWhereCovered_ = false;
     std::function<QList<QRgb>()> indexedColours_;
-    std::function<QImage()> pictureSource_;
 };

@@ -104,7 +104,6 @@ TFormPyramid::TFormPyramid(const TFormTrump& sheet)
     Timer->SetInterval(1);
     ImageTable = new TImage(Layer());
     ImageTable->SetChangesPerRepaint(DropsPerRepaint);
-    ImageTable->SetOpaqueWhereCovered(true);
     ButtonClose = MakeButton(PanelMain, "終了", 693, 8, 128, 30, Gothic(12));
 
     MemoRule = new QTextEdit(this);
