@@ -25,6 +25,7 @@ tarball=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 name=$(basename "$tarball" .tar.gz)
 mirror=${VELMORA_DEBIAN_MIRROR:-http://deb.debian.org/debian}
 farm=$(mktemp -d "${TMPDIR:-/var/tmp}/velmora-farm.XXXXXX")
+chmod 755 "$farm" # the root folder of the chroot, which its user must enter
 mounted=""
 cleanup() {
   for m in $mounted; do umount "$m" 2>/dev/null || umount -l "$m" 2>/dev/null || true; done
