@@ -19,9 +19,8 @@
 #     holds no qtbase_ja.qm: the program still starts (its platform plugin
 #     from QT_PLUGINS) and says so in one line on stderr, naming the file and
 #     the folder and no distribution's package.
-# "Still starts": on a virtual X server of its own (a display number from
-# XVFB_FIRST to XVFB_LAST), the Pyramid window maps, and the program is
-# still running once it has.
+# "Still starts": on a virtual X server of its own, the Pyramid window maps,
+# and the program is still running once it has.
 set -u
 app=$1
 mode=$2
@@ -44,7 +43,7 @@ while [ -e "/tmp/.X11-unix/X$dead" ]; do dead=$((dead + 1)); done
 
 # start_display: a virtual X server for the program, as DISPLAY.
 start_display() {
-  start_xvfb "${XVFB_FIRST:-150}" "${XVFB_LAST:-169}" "$work/xvfb.log" || fail "no free display for Xvfb"
+  start_xvfb "$work/xvfb.log" || fail "Xvfb did not start"
   xvfb=$XVFB_PID
 }
 
