@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FormPyramid.h"
-#include "DateTime.h"
 #include "Fonts.h"
 #include "MessageBox.h"
 
@@ -86,7 +85,6 @@ TFormPyramid::TFormPyramid()
 {
     if (!FormPyramid)
         FormPyramid = this;
-    LocalNow = [] { return ::Now(); };
     // The boot clock, not std::chrono::steady_clock: on Linux that one
     // (CLOCK_MONOTONIC) stops while the machine is suspended, and a game
     // left open over a night's sleep would show minutes where hours passed.
@@ -346,10 +344,6 @@ int TFormPyramid::ClientAreaWidth()
 int TFormPyramid::ClientAreaHeight()
 {
     return ClientHeight();
-}
-double TFormPyramid::Now()
-{
-    return LocalNow();
 }
 std::int64_t TFormPyramid::MonotonicMs()
 {

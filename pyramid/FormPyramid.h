@@ -52,8 +52,7 @@ public:
     // The table as the keyboard and a screen reader reach it.
     KeyboardTable* Keyboard() const { return keyboard_; }
 
-    // The clocks the game reads; tests put in their own.
-    std::function<double()> LocalNow;
+    // The clock the game reads; tests put in their own.
     std::function<std::int64_t()> SteadyNowMs;
 
     // PyramidView: what the game does to the sprites, the table and the clock.
@@ -70,7 +69,6 @@ public:
     void StampFace(std::uint8_t slot, int left, int top) override;
     int ClientAreaWidth() override;
     int ClientAreaHeight() override;
-    double Now() override;
     std::int64_t MonotonicMs() override;
     void ShowClockText(const std::string& text) override;
     void ShowMessage(const std::string& text) override;

@@ -645,18 +645,6 @@ private slots:
         QCOMPARE(RandSeed, seed); // a clock tick draws nothing
     }
 
-    void clockIgnoresTheWallClock()
-    {
-        Tick();
-        double wall = 46000.5;
-        form->LocalNow = [&] { return wall; };
-        QTest::mouseClick(form->ButtonBegin, Qt::LeftButton);
-        wall -= 1.0 / 24; // the wall clock goes back an hour
-        steadyMs += 5000;
-        Tick();
-        QCOMPARE(form->PanelTime->text(), QString::fromUtf8("  0分 5秒"));
-    }
-
     // A game left open while the machine sleeps goes on counting: on Linux
     // the monotonic clock (std::chrono::steady_clock) stops while the machine
     // is suspended, the boot clock goes on, and neither jumps with the wall
