@@ -11,8 +11,45 @@
 #include <QLibraryInfo>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
+constexpr const char* HelpText =
+    "Usage: velmora [--help | --version]\n"
+    "Velmora is a Pyramid solitaire with a Japanese interface: take a free King on\n"
+    "its own, or two free cards whose ranks add up to 13, until the table is clear.\n"
+    "Every deal can be won.\n"
+    "\n"
+    "Mouse: click a free King to take it, or two free cards that make 13.\n"
+    "Keys:  Tab, Shift+Tab  go through the rules box and the buttons\n"
+    "       Space           presses the button that has the focus\n"
+    "       F6              moves between the buttons and the table\n"
+    "       arrow keys      move from card to card on the table\n"
+    "       Space, Enter    press the card, as a click would\n"
+    "       Escape          goes back from the table to the buttons\n"
+    "\n"
+    "  --help     print this help and exit\n"
+    "  --version  print the version and exit\n"
+    "Any other argument goes to Qt (-platform, -display, ...).\n"
+    "The manual: man velmora (in Japanese: man -L ja velmora).\n";
+
+// --help and --version answer on stdout and end the program before anything
+// of Qt is made, so they need no display. Returns true when one was given.
+bool AnsweredOnTheCommandLine(int argc, char* argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--version") == 0) {
+            std::fputs("velmora " VELMORA_VERSION "\n", stdout);
+            return true;
+        }
+        if (std::strcmp(argv[i], "--help") == 0) {
+            std::fputs(HelpText, stdout);
+            return true;
+        }
+    }
+    return false;
+}
+
 // Without any display there is no point in starting Qt: say what is missing.
 bool DisplayAvailable()
 {
@@ -27,6 +64,8 @@ bool DisplayAvailable()
 
 int main(int argc, char* argv[])
 {
+    if (AnsweredOnTheCommandLine(argc, argv))
+        return std::fflush(stdout) == 0 ? 0 : 1;
     if (!DisplayAvailable()) {
         std::fprintf(stderr, "velmora: a graphical display is needed (DISPLAY or WAYLAND_DISPLAY is not set)\n");
         return 1;

@@ -17,9 +17,8 @@
 #   sh bench/measure.sh [BUILD_DIR]        (default: build-perf-rel)
 #
 # It builds the programs (Release) and the map waiter and starts private Xvfb
-# servers, one for each program measured, on the first free displays of
-# XVFB_FIRST..XVFB_LAST (default 71..79; a window manager only on the one
-# for the minimised figure). The yardsticks
+# servers, one for each program measured, each on a display it picks itself
+# (a window manager only on the one for the minimised figure). The yardsticks
 # are bench/reference: without arguments one 840 x 727 window with one
 # button, captioned like the new-game button; with --animate the same doing
 # the game's idle and clock work in plain Qt at the same frame rate; with
@@ -51,8 +50,7 @@
 #
 # Needs: cmake, ninja, Xvfb, xdotool, openbox, xprop, and libx11-dev for the
 # waiter. Environment: RUNS (start-up runs, default 9, at least 5),
-# CPU_SECONDS (default 10), CPU_REPEATS (default 6), MIN_SECONDS (default 20),
-# XVFB_FIRST and XVFB_LAST.
+# CPU_SECONDS (default 10), CPU_REPEATS (default 6), MIN_SECONDS (default 20).
 set -eu
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -61,8 +59,6 @@ runs=${RUNS:-9}
 cpuSeconds=${CPU_SECONDS:-10}
 cpuRepeats=${CPU_REPEATS:-6}
 minSeconds=${MIN_SECONDS:-20}
-firstDisplay=${XVFB_FIRST:-71}
-lastDisplay=${XVFB_LAST:-79}
 [ "$runs" -ge 5 ] || { echo "RUNS must be at least 5" >&2; exit 2; }
 for tool in cmake Xvfb xdotool openbox xprop; do
   command -v "$tool" >/dev/null || { echo "measure.sh: $tool is missing" >&2; exit 2; }
@@ -89,8 +85,7 @@ trap cleanup EXIT INT TERM
 # A private X server of its own for each program: "display" for the next one.
 . "$root/tests/lib/xvfb.sh"
 newServer() {
-  start_xvfb "$firstDisplay" "$lastDisplay" "$work/xvfb.$1.log" ||
-    { echo "measure.sh: no free display in :$firstDisplay..:$lastDisplay" >&2; exit 1; }
+  start_xvfb "$work/xvfb.$1.log" || { echo "measure.sh: Xvfb did not start" >&2; exit 1; }
   servers="$servers $XVFB_PID"
   echo "$DISPLAY" >"$work/display.$1"
 }

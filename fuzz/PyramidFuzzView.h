@@ -52,7 +52,6 @@ public:
     void StampFace(std::uint8_t slot, int, int) override { Card(slot); }
     int ClientAreaWidth() override { return Width; }
     int ClientAreaHeight() override { return Height; }
-    double Now() override { return 0.0; }
     std::int64_t MonotonicMs() override { return ClockMs; }
     void ShowClockText(const std::string&) override {}
     void ShowMessage(const std::string& text) override

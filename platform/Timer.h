@@ -6,7 +6,9 @@
 #include <functional>
 
 // A window timer. Its ticks come through the event loop, also while the
-// window is hidden or a modal box is open, and a late tick is not made up.
+// window is hidden or a modal box is open. Ticks missed while the loop was
+// busy or the timer slowed are never delivered in a burst: the one that is
+// due comes, once.
 //
 // How often it ticks is the platform's choice. A timer owned by a widget
 // follows that widget's window: while nobody can see the window (minimised,

@@ -13,7 +13,6 @@ namespace {
 
 constexpr int RankPairs = 6; // Ace-Queen, 2-Jack, 3-10, 4-9, 5-8, 6-7
 constexpr int Suits = 4;
-constexpr int KingRank = 13;
 constexpr int KingSteps = RankPairs * Suits; // the Kings follow the 24 pairs
 // Any value but EMPTY reads as filled; the sentinels beside each pyramid row
 // make the first and last cell of a row open the first and last of the next.

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FormPyramid.h"
-#include "DateTime.h"
 #include "Fonts.h"
 #include "MessageBox.h"
 
@@ -77,9 +76,7 @@ QPushButton* MakeButton(QWidget* parent, const char* caption, int left, int top,
 TFormPyramid::TFormPyramid(const TFormTrump& sheet)
     : TForm(QString::fromUtf8("トランプソリテア　ピラミッド　"), 848, 590, TableGreen, Gothic(12))
     , sheet_(sheet)
-    , keyboard_(new KeyboardTable(*this)) // before any card, so that a screen reader finds each described
 {
-    LocalNow = [] { return ::Now(); };
     // The boot clock, not std::chrono::steady_clock: on Linux that one
     // (CLOCK_MONOTONIC) stops while the machine is suspended, and a game
     // left open over a night's sleep would show minutes where hours passed.
@@ -100,6 +97,15 @@ TFormPyramid::TFormPyramid(const TFormTrump& sheet)
 
     ButtonBegin = MakeButton(PanelMain, "新しいゲーム開始", 176, 8, 128, 30, Gothic(12, true));
     ButtonRevenge = MakeButton(PanelMain, "同じゲーム再挑戦", 30, 8, 128, 30, Gothic(12, true));
+    // The card layer answers the keys; it and the table's screen reader are
+    // there before any card, so that a screen reader finds each described.
+    keys_ = new TableKeys(this, game_.Board, PanelMain, ButtonBegin);
+    UseLayer(keys_);
+    accessibility_ = std::make_unique<TableAccessibility>(game_, keys_);
+    connect(keys_, &TableKeys::CursorMoved, accessibility_.get(), &TableAccessibility::CursorAt);
+    connect(keys_, &TableKeys::FocusChanged, accessibility_.get(), &TableAccessibility::TableFocus);
+    connect(keys_, &TableKeys::PressAsked, this, &TFormPyramid::PressCard);
+    connect(accessibility_.get(), &TableAccessibility::PressAsked, this, &TFormPyramid::PressCard);
     Timer = new TTimer(this);
     Timer->SetInterval(1);
     ImageTable = new TImage(Layer());
@@ -162,12 +168,7 @@ TFormPyramid::TFormPyramid(const TFormTrump& sheet)
     MemoRule->setFocus();
 }
 
-TFormPyramid::~TFormPyramid()
-{
-    // The table's keyboard reads this window's game; Qt still sends the card
-    // layer focus events while it takes the window's children down.
-    delete keyboard_;
-}
+TFormPyramid::~TFormPyramid() = default;
 
 void TFormPyramid::FormCreate()
 {
@@ -191,13 +192,37 @@ void TFormPyramid::ButtonCloseClick()
 void TFormPyramid::ButtonBeginClick()
 {
     game_.NewGame();
-    keyboard_->GameStarted();
+    TableChanged(Change::Dealt);
 }
 
 void TFormPyramid::ButtonRevengeClick()
 {
     game_.Replay();
-    keyboard_->GameStarted();
+    TableChanged(Change::Dealt);
+}
+
+void TFormPyramid::TableChanged(Change change)
+{
+    if (change == Change::Dealt)
+        keys_->Dealt();
+    else
+        keys_->Follow(game_.GameRunning);
+    accessibility_->Update();
+}
+
+void TFormPyramid::PressCard(int slot)
+{
+    if (!deck_ || slot < 0 || slot >= pyramid::CardCount)
+        return;
+    TCard* card = deck_->Cards[slot];
+    // Only a card on show can be pressed, as with the mouse.
+    if (!card->Visible())
+        return;
+    const int x = CardWidth / 2, y = CardHeight / 2;
+    const QPointer<TFormPyramid> alive(this); // a press may end the game, and its box runs the event loop
+    CardMouseDown(card, mbLeft, TShiftState{}, x, y);
+    if (alive)
+        CardMouseUp(card, mbLeft, TShiftState{}, x, y);
 }
 
 void TFormPyramid::ButtonRuleClick()
@@ -256,7 +281,7 @@ void TFormPyramid::TimerTimer()
 void TFormPyramid::CardMouseDown(TGraphicControl* sender, TMouseButton button, TShiftState, int, int)
 {
     game_.CardMouseDown(static_cast<std::uint8_t>(sender->Tag), button == mbLeft);
-    keyboard_->TableChanged();
+    TableChanged(Change::Played);
 }
 
 void TFormPyramid::CardMouseUp(TGraphicControl*, TMouseButton, TShiftState, int, int) {}
@@ -328,10 +353,6 @@ int TFormPyramid::ClientAreaHeight()
 {
     return ClientHeight();
 }
-double TFormPyramid::Now()
-{
-    return LocalNow();
-}
 std::int64_t TFormPyramid::MonotonicMs()
 {
     return SteadyNowMs();
@@ -349,6 +370,6 @@ void TFormPyramid::ShowClockText(const std::string& text)
 void TFormPyramid::ShowMessage(const std::string& text)
 {
     // The game is over: the cards go out of reach before the box opens.
-    keyboard_->TableChanged();
+    TableChanged(Change::Played);
     ::ShowMessage(text);
 }

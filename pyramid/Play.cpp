@@ -7,7 +7,6 @@ namespace pyramid {
 
 namespace {
 
-constexpr std::uint8_t KingRank = 13;
 constexpr std::uint8_t PairSum = 13;
 
 } // namespace
@@ -35,8 +34,7 @@ void PyramidGame::StartGame()
     FreeCount = FreeListCapacity;
     CardsLeft = CardCount;
     ClickState = ClickWaitFirst;
-    StartTime = view_.Now();
-    StartMonotonicMs = view_.MonotonicMs();
+    StartTime = view_.MonotonicMs();
     GameRunning = true;
 }
 

@@ -13,7 +13,8 @@
 
 namespace pyramid {
 
-constexpr int FreeListCapacity = 15; // 8 stock columns + 7 pyramid columns
+constexpr int FreeListCapacity = 15;  // 8 stock columns + 7 pyramid columns
+constexpr std::uint8_t KingRank = 13; // a King goes alone
 
 // ClickState values.
 constexpr std::uint8_t ClickNoGame = 0; // no game since the program started: presses do nothing

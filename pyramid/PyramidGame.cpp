@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PyramidGame.h"
 
-#include "DateTime.h"
 #include "Random.h"
 
 #include <algorithm>
+#include <cstdio>
 
 // What the window's game buttons and timer set off. Between games each tick
 // draws three numbers from the shared generator, so the order of these steps
@@ -14,16 +14,18 @@ namespace pyramid {
 
 namespace {
 constexpr std::int64_t MsPerSecond = 1000;
-constexpr double MsPerDay = 86400000.0;
+constexpr std::int64_t SecondsPerMinute = 60;
+constexpr std::int64_t MinutesPerHour = 60;
 } // namespace
 
 std::string ClockText(std::int64_t elapsedMs)
 {
-    if (elapsedMs < 0)
-        elapsedMs = 0;
-    std::uint16_t hour = 0, min = 0, sec = 0, msec = 0;
-    DecodeTime(static_cast<double>(elapsedMs) / MsPerDay, hour, min, sec, msec);
-    return Format("%3d分%2d秒", {min, sec});
+    const std::int64_t seconds = std::max<std::int64_t>(elapsedMs, 0) / MsPerSecond;
+    const int min = static_cast<int>(seconds / SecondsPerMinute % MinutesPerHour);
+    const int sec = static_cast<int>(seconds % SecondsPerMinute);
+    char text[32];
+    std::snprintf(text, sizeof text, "%3d分%2d秒", min, sec);
+    return text;
 }
 
 void PyramidGame::NewGame()
@@ -66,7 +68,7 @@ void PyramidGame::ShowClock()
 {
     // The text only changes with the elapsed whole second, so most ticks
     // (sixty a second) stop at this comparison and format nothing.
-    const std::int64_t elapsedMs = view_.MonotonicMs() - StartMonotonicMs;
+    const std::int64_t elapsedMs = view_.MonotonicMs() - StartTime;
     const std::int64_t second = std::max<std::int64_t>(elapsedMs, 0) / MsPerSecond;
     if (second == clockSecond_)
         return;

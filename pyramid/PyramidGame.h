@@ -72,12 +72,9 @@ public:
     std::uint8_t FirstCard = 0;  // meaningful in ClickWaitSecond only
     std::uint8_t NeededRank = 0; // 13 minus FirstCard's rank
     std::uint8_t CardsLeft = 0;
-    // Local date-time in days, as the view's Now() gave it. Nothing reads it
-    // since the clock went monotonic; it stays as part of how a game starts.
-    double StartTime = 0.0;
-    // The view's steady clock at the same moment: elapsed time is measured
-    // from this, so a step of the wall clock cannot show.
-    std::int64_t StartMonotonicMs = 0;
+    // The game's start in ms on the boot clock, which counts a suspended
+    // machine's sleep and never jumps with the wall clock.
+    std::int64_t StartTime = 0;
     bool GameRunning = false;
 
     // Lays the deal in BoardBackup out again and starts the clock.

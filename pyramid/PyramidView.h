@@ -32,8 +32,7 @@ public:
     virtual int ClientAreaWidth() = 0; // the window's, bar included
     virtual int ClientAreaHeight() = 0;
 
-    virtual double Now() = 0;                                // local date-time, days
-    virtual std::int64_t MonotonicMs() = 0;                  // steady clock, milliseconds
+    virtual std::int64_t MonotonicMs() = 0;                  // boot clock, milliseconds
     virtual void ShowClockText(const std::string& text) = 0; // PanelTime's caption
     virtual void ShowMessage(const std::string& text) = 0;   // modal; returns when closed
 };
@@ -41,7 +40,7 @@ public:
 // A window that is not there: the deal printer, the benchmarks and the
 // property tests run the game with it. It ignores every effect, ranks each
 // slot as the never-shuffled Pyramid deck shows it, has the client area
-// the window is made with, and its clocks read zero so that a headless game
+// the window is made with, and its clock reads zero so that a headless game
 // never touches the system clock.
 class HeadlessView final : public PyramidView {
 public:
@@ -58,7 +57,6 @@ public:
     void StampFace(std::uint8_t, int, int) override {}
     int ClientAreaWidth() override;
     int ClientAreaHeight() override;
-    double Now() override { return 0.0; }
     std::int64_t MonotonicMs() override { return 0; }
     void ShowClockText(const std::string&) override {}
     void ShowMessage(const std::string&) override {}

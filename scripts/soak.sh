@@ -27,7 +27,7 @@ fail() { echo "FAIL: $*"; exit 1; }
 . "$root/tests/lib/xvfb.sh"
 . "$root/tests/lib/screen.sh"
 CLICK_PAUSE=0.15
-start_xvfb 81 139 "$work/xvfb.log" || fail "no free display for Xvfb"
+start_xvfb "$work/xvfb.log" || fail "Xvfb did not start"
 xvfb=$XVFB_PID
 
 "$app" >"$work/app.log" 2>&1 &

@@ -4,17 +4,23 @@
 #   startup.sh APP no-display|empty-display|dead-display|forced-platform
 #     no usable display: one line on stderr saying a graphical display is
 #     needed, nothing on stdout, exit status 1 (not Qt's core dump).
+#   startup.sh APP version|help|version-dead-display|help-dead-display CMAKELISTS
+#     --version prints "velmora <the version in CMAKELISTS>" and --help the
+#     usage, the keys and where the manual is, on stdout, with status 0 and
+#     nothing on stderr: with no display at all, and with a DISPLAY that no
+#     server answers, which would end a program that went on to start Qt with
+#     status 1. Written to a full disk, either fails with status 1.
 #   startup.sh APP no-japanese-font FONTS_CONF
 #     fontconfig sees only Chinese and Korean faces: the program still starts
-#     and says on stderr which package brings the Japanese font.
+#     and says on stderr that no Japanese font was found, naming the fonts
+#     it looked for and no distribution's package.
 #   startup.sh APP no-qt-translations QT_PLUGINS
 #     Qt's translations folder (set by a qt.conf beside a copy of the program)
 #     holds no qtbase_ja.qm: the program still starts (its platform plugin
-#     from QT_PLUGINS) and says so in one line on stderr, naming the package
-#     qt6-translations-l10n.
-# "Still starts": on a virtual X server of its own (a display number from
-# XVFB_FIRST to XVFB_LAST), the Pyramid window maps, and the program is
-# still running once it has.
+#     from QT_PLUGINS) and says so in one line on stderr, naming the file and
+#     the folder and no distribution's package.
+# "Still starts": on a virtual X server of its own, the Pyramid window maps,
+# and the program is still running once it has.
 set -u
 app=$1
 mode=$2
@@ -37,7 +43,7 @@ while [ -e "/tmp/.X11-unix/X$dead" ]; do dead=$((dead + 1)); done
 
 # start_display: a virtual X server for the program, as DISPLAY.
 start_display() {
-  start_xvfb "${XVFB_FIRST:-150}" "${XVFB_LAST:-169}" "$work/xvfb.log" || fail "no free display for Xvfb"
+  start_xvfb "$work/xvfb.log" || fail "Xvfb did not start"
   xvfb=$XVFB_PID
 }
 
@@ -51,8 +57,14 @@ started() {
   kill -0 "$pid" 2>/dev/null || fail "the program ended once its window mapped"
 }
 
-run() { # env arguments for the program
-  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@" "$app" >"$work/out" 2>"$work/err"
+run() { # [VAR=value...] [argument]: the program with no display but the one given
+  vars=""
+  while [ $# -gt 0 ] && [ "${1#*=}" != "$1" ]; do
+    vars="$vars $1"
+    shift
+  done
+  # shellcheck disable=SC2086
+  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM $vars "$app" "$@" >"$work/out" 2>"$work/err"
 }
 
 case $mode in
@@ -69,12 +81,35 @@ no-display | empty-display | dead-display | forced-platform)
   [ "$(wc -l <"$work/err")" -eq 1 ] || fail "expected exactly one line on stderr"
   grep -q "^velmora: a graphical display is needed" "$work/err" || fail "the line does not say a display is needed"
   ;;
+version | help | version-dead-display | help-dead-display)
+  option=--${mode%-dead-display}
+  if [ "$mode" = "${mode%-dead-display}" ]; then run "$option"; else run DISPLAY=":$dead" "$option"; fi
+  status=$?
+  [ "$status" -eq 0 ] || fail "$option: exit status $status, expected 0"
+  [ ! -s "$work/err" ] || fail "$option wrote to stderr"
+  if [ "$option" = --version ]; then
+    version=$(sed -n 's/^project(Velmora VERSION \([0-9][^ )]*\).*/\1/p' "$3")
+    [ "$(cat "$work/out")" = "velmora $version" ] || fail "--version printed '$(cat "$work/out")', expected 'velmora $version'"
+  else
+    head -n1 "$work/out" | grep -q '^Usage: velmora ' || fail "--help does not begin with the usage"
+    for word in --help --version F6 Enter "man velmora"; do
+      grep -q -e "$word" "$work/out" || fail "--help does not name $word"
+    done
+  fi
+  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$app" "$option" >/dev/full 2>"$work/err"
+  status=$?
+  [ "$status" -eq 1 ] || fail "$option onto a full disk: exit status $status, expected 1"
+  echo "PASS ($mode): $(head -n1 "$work/out")"
+  exit 0
+  ;;
 no-japanese-font)
   start_display
   env -u WAYLAND_DISPLAY FONTCONFIG_FILE="$3" QT_QPA_PLATFORM=xcb "$app" >"$work/out" 2>"$work/err" &
   pid=$!
   started
-  grep -q "fonts-ipafont-gothic" "$work/err" || fail "stderr does not name the package fonts-ipafont-gothic"
+  grep -q "^velmora: no Japanese font found (IPAGothic or Noto Sans CJK JP)" "$work/err" ||
+    fail "stderr does not say that no Japanese font was found"
+  ! grep -q "package" "$work/err" || fail "stderr names a package"
   ;;
 no-qt-translations)
   mkdir "$work/bin" "$work/translations"
@@ -84,9 +119,10 @@ no-qt-translations)
   env -u WAYLAND_DISPLAY QT_PLUGIN_PATH="$3" QT_QPA_PLATFORM=xcb "$work/bin/velmora" >"$work/out" 2>"$work/err" &
   pid=$!
   started
-  grep -q "^velmora: .*$work/translations.*qt6-translations-l10n" "$work/err" ||
-    fail "stderr does not name the folder and the package qt6-translations-l10n"
-  [ "$(grep -c qt6-translations-l10n "$work/err")" -eq 1 ] || fail "more than one line about the translations"
+  grep -q "^velmora: Qt's Japanese translations (qtbase_ja.qm) are not in $work/translations;" "$work/err" ||
+    fail "stderr does not name the translations and the folder"
+  [ "$(grep -c qtbase_ja "$work/err")" -eq 1 ] || fail "more than one line about the translations"
+  ! grep -q "package" "$work/err" || fail "stderr names a package"
   ;;
 *)
   fail "unknown mode"

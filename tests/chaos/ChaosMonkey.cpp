@@ -242,7 +242,7 @@ void ChaosMonkey::CalmEvent()
             PressAPyramidPartner();
         break;
     case 7:
-        // Now and then a game is dropped for a new one or the same again.
+        // Every so often a game is dropped for a new one or the same again.
         if (Roll(8) == 0)
             QTest::mouseClick(Roll(2) ? pyramid_.ButtonBegin : pyramid_.ButtonRevenge, Qt::LeftButton);
         else
@@ -303,7 +303,7 @@ std::string ChaosMonkey::Check()
         // tick: the minutes within the hour in three places, the seconds in
         // two. A clock behind the start (another monkey's) reads as zero.
         pyramid_.Timer->Tick();
-        const std::int64_t seconds = std::max<std::int64_t>(clockMs - game.StartMonotonicMs, 0) / 1000;
+        const std::int64_t seconds = std::max<std::int64_t>(clockMs - game.StartTime, 0) / 1000;
         const QString expected = QStringLiteral("%1分%2秒").arg(seconds / 60 % 60, 3).arg(seconds % 60, 2);
         if (pyramid_.PanelTime->text() != expected)
             return "Pyramid: the clock shows \"" + pyramid_.PanelTime->text().toStdString() + "\" instead of \""

@@ -1,20 +1,17 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs one of the accessibility tests (e2e_atspi.py, e2e_keys.py: each says what
-# it checks) on its own virtual screen, from the displays FIRST..LAST, and its
-# own session bus; with --window-manager, under openbox, as on a desktop.
-# usage: atspi_session.sh FIRST LAST [--window-manager] TEST.py ARGS...
+# it checks) on its own virtual screen and its own session bus; with
+# --window-manager, under openbox, as on a desktop.
+# usage: atspi_session.sh [--window-manager] TEST.py ARGS...
 set -u
-first=$1
-last=$2
-shift 2
 wm=0
 [ "$1" = "--window-manager" ] && { wm=1; shift; }
 script=$1
 shift
 work=$(mktemp -d)
 . "$(dirname "$0")/../lib/xvfb.sh"
-start_xvfb "$first" "$last" "$work/xvfb.log" || { echo "FAIL: no free display for Xvfb"; rm -rf "$work"; exit 1; }
+start_xvfb "$work/xvfb.log" || { echo "FAIL: Xvfb did not start"; rm -rf "$work"; exit 1; }
 WM_PID=""
 trap '[ -n "$WM_PID" ] && kill "$WM_PID" 2>/dev/null; kill "$XVFB_PID" 2>/dev/null; rm -rf "$work"' EXIT
 if [ "$wm" = 1 ]; then

@@ -12,8 +12,7 @@ fail() { echo "FAIL: $*"; [ -f "$work/shot.png" ] && cp "$work/shot.png" "${TMPD
 
 . "$(dirname "$0")/../lib/xvfb.sh"
 . "$(dirname "$0")/../lib/screen.sh"
-# XVFB_FIRST and XVFB_LAST bound the display numbers it may take.
-start_xvfb "${XVFB_FIRST:-90}" "${XVFB_LAST:-114}" "$work/xvfb.log" || fail "no free display for Xvfb"
+start_xvfb "$work/xvfb.log" || fail "Xvfb did not start"
 xvfb=$XVFB_PID
 cleanup() { kill "$app_pid" 2>/dev/null; kill "$xvfb" 2>/dev/null; rm -rf "$work"; }
 trap cleanup EXIT

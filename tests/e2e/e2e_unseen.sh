@@ -4,14 +4,13 @@
 # server with openbox managing the windows, as a desktop does: the window
 # manager is what minimises a window and unmaps it on another workspace.
 #   e2e_unseen.sh TEST_PROGRAM
-# Displays XVFB_FIRST..XVFB_LAST (default 115..139), the first free one.
 set -u
 test_program=$1
 work=$(mktemp -d)
 fail() { echo "FAIL: $*"; exit 1; }
 
 . "$(dirname "$0")/../lib/xvfb.sh"
-start_xvfb "${XVFB_FIRST:-115}" "${XVFB_LAST:-139}" "$work/xvfb.log" || fail "no free display for Xvfb"
+start_xvfb "$work/xvfb.log" || fail "Xvfb did not start"
 xvfb=$XVFB_PID
 WM_PID=""
 cleanup() {

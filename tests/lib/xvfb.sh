@@ -1,37 +1,42 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the shell tests that run the program on a virtual X server.
 
-# start_xvfb FIRST LAST LOGFILE: starts Xvfb on the first free display number
-# in FIRST..LAST and waits until it answers (5 s at most), exports DISPLAY and
-# sets XVFB_PID; returns 1 when none started. Needs xdotool.
+# start_xvfb LOGFILE: starts Xvfb on a display of the server's own choosing
+# and waits until it accepts connections (10 s at most); exports DISPLAY and
+# sets XVFB_PID. Returns 1, with what Xvfb printed on stderr, when it ends
+# first or names no display by then.
+#
+# -displayfd: the server takes the first display number whose lock it can
+# make, and writes that number to the descriptor once it accepts connections,
+# so servers started at the same moment, by tests or by anything else on the
+# machine, never take the same display, and nobody hands out numbers.
+# -noreset: by default the server resets when its last client leaves, and a
+# program that connects while it resets (the window manager, or the game, just
+# after a short-lived client such as xdotool or xprop) is turned away.
 start_xvfb() {
   XVFB_PID=""
-  for n in $(seq "$1" "$2"); do
-    # A display whose lock or socket is still there is taken, or its server is
-    # still going away: when it goes, it removes the socket, even one that a
-    # new server on that display has made in the meantime.
-    { [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; } && continue
-    # -noreset: by default the server resets when its last client leaves, and
-    # our own check below is such a client; a program that connects while the
-    # server resets is turned away ("none could be opened").
-    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$3" 2>&1 &
-    XVFB_PID=$!
-    for _ in $(seq 1 50); do
-      # Our server must still live: another one may have taken the display first.
-      kill -0 "$XVFB_PID" 2>/dev/null || break
-      # The display's lock must name our server: a server still going away on
-      # that display, or one that another test started at the same moment,
-      # can answer for a while although ours has already given up.
-      if DISPLAY=":$n" xdotool getdisplaygeometry >/dev/null 2>&1 && kill -0 "$XVFB_PID" 2>/dev/null &&
-        [ "$(tr -d ' \n' <"/tmp/.X$n-lock" 2>/dev/null)" = "$XVFB_PID" ]; then
-        export DISPLAY=":$n"
-        return 0
-      fi
-      sleep 0.1
-    done
-    kill "$XVFB_PID" 2>/dev/null || true
-    XVFB_PID=""
+  xvfb_display_file=$(mktemp) || return 1
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$xvfb_display_file" >"$1" 2>&1 &
+  XVFB_PID=$!
+  for _ in $(seq 1 100); do
+    # The number is written in one line: it is whole once its newline is there.
+    if [ "$(wc -l <"$xvfb_display_file")" -ge 1 ]; then
+      export DISPLAY=":$(head -n 1 "$xvfb_display_file")"
+      rm -f "$xvfb_display_file"
+      return 0
+    fi
+    kill -0 "$XVFB_PID" 2>/dev/null || break
+    sleep 0.1
   done
+  rm -f "$xvfb_display_file"
+  if kill -0 "$XVFB_PID" 2>/dev/null; then
+    echo "Xvfb named no display in 10 s:" >&2
+    kill "$XVFB_PID" 2>/dev/null
+  else
+    echo "Xvfb ended at start:" >&2
+  fi
+  cat "$1" >&2
+  XVFB_PID=""
   return 1
 }
 

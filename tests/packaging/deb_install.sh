@@ -91,9 +91,9 @@ echo "man -w velmora: /usr/share/man/man6/velmora.6.gz; with -L ja: /usr/share/m
 exec_line=$(sed -n '/^\[Desktop Entry\]/,/^\[/{s/^Exec=//p}' /usr/share/applications/velmora.desktop | head -1)
 [ "$exec_line" = /usr/games/velmora ] || fail "the menu entry runs '$exec_line', not /usr/games/velmora"
 
-# A display of our own, below the numbers the end-to-end test uses.
+# A display of our own.
 . "$(dirname "$0")/../lib/xvfb.sh"
-start_xvfb 61 89 "$work/xvfb.log" || fail "no free display for Xvfb"
+start_xvfb "$work/xvfb.log" || fail "Xvfb did not start"
 xvfb=$XVFB_PID
 display=$DISPLAY
 

@@ -4,8 +4,12 @@
 #include "WindowSight.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QScopeGuard>
 #include <QTest>
+#include <QTimer>
+#include <algorithm>
 #include <memory>
 
 // A timer owned by a widget ticks at most once a second while the widget's
@@ -13,6 +17,13 @@
 // offscreen platform a shown window is exposed and a hidden one is not; a
 // window never shown has no native window at all. A timer with no window (no
 // owner, or one that is no widget) is never slowed: test_controls has its rows.
+//
+// PeriodMs() says only what interval the timer was given, which reads the
+// same whatever kind of timer carries it: a very coarse timer asked for 16 ms
+// rounds it to no wait at all and ticks as fast as the loop can spin. So the
+// ticks the event loop really delivers are counted too, with bounds loose
+// enough that a loaded machine or a sanitized build never trips them, and two
+// sided: far too many ticks is the fault they are there for.
 
 namespace {
 
@@ -35,6 +46,22 @@ struct Ticks {
     }
     int count = 0;
 };
+
+// Runs the event loop for about `ms` and returns how many ticks the timer
+// had, and in `elapsedMs` how long the loop really ran.
+int TicksWhileTheLoopRuns(TTimer& timer, int ms, qint64& elapsedMs)
+{
+    int ticks = 0;
+    timer.OnTimer = [&ticks] { ++ticks; };
+    QEventLoop loop;
+    QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    QElapsedTimer clock;
+    clock.start();
+    loop.exec();
+    elapsedMs = clock.elapsed();
+    timer.OnTimer = nullptr;
+    return ticks;
+}
 
 } // namespace
 
@@ -98,6 +125,46 @@ private slots:
         QCOMPARE(timer.PeriodMs(), period);
     }
 
+    // A seen window's 1 ms timer ticks about once a frame (16 ms, 62 a
+    // second); an unseen one's about once a second. The count is held between
+    // a third and one and a half of what the period gives over the time the
+    // loop really ran, give or take two ticks at the window's edges.
+    void ticksAsOftenAsThePeriodSays_data()
+    {
+        QTest::addColumn<bool>("seen");
+        QTest::addColumn<int>("countOverMs");
+        QTest::addColumn<int>("expectedPeriodMs");
+        QTest::newRow("a window that can be seen: about a frame's rate, over a second") << true << 1000 << 16;
+        QTest::newRow("a window nobody sees: about once a second, over four") << false << 4000 << 1000;
+    }
+    void ticksAsOftenAsThePeriodSays()
+    {
+        QFETCH(bool, seen);
+        QFETCH(int, countOverMs);
+        QFETCH(int, expectedPeriodMs);
+        TForm form("f", 100, 100, clTeal, Font);
+        if (seen) {
+            form.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&form));
+        }
+        TTimer timer(&form);
+        timer.SetInterval(1);
+        QCOMPARE(timer.PeriodMs(), expectedPeriodMs);
+
+        qint64 elapsedMs = 0;
+        const int ticks = TicksWhileTheLoopRuns(timer, countOverMs, elapsedMs);
+        const double periods = double(elapsedMs) / expectedPeriodMs;
+        const int fewest = std::max(1, int(periods / 3) - 2);
+        const int most = int(periods * 1.5) + 2;
+        qInfo("%d ticks in %lld ms", ticks, elapsedMs);
+        QVERIFY2(ticks >= fewest && ticks <= most,
+                 qPrintable(QStringLiteral("%1 ticks in %2 ms at a period of %3 ms; expected %4 to %5")
+                                .arg(ticks)
+                                .arg(elapsedMs)
+                                .arg(expectedPeriodMs)
+                                .arg(fewest)
+                                .arg(most)));
+    }
     // One timer through a window's life: never shown, shown, hidden.
     void slowWhileUnseenFullRateTheMomentItIsSeen()
     {
@@ -107,14 +174,8 @@ private slots:
         Ticks ticks(timer);
         QCOMPARE(timer.PeriodMs(), TTimer::UnseenPeriodMs);
 
-        // Unseen, it still ticks, but not more than once a second: a window
-        // of 2.5 s after a tick holds at most the ticks at about 1 and 2 s
-        // (and a third, were the platform's coarse timer to come early).
+        // Unseen, it still ticks (how often, ticksAsOftenAsThePeriodSays counts).
         QTRY_VERIFY2_WITH_TIMEOUT(ticks.count >= 1, "no tick came from a window never shown", 5000);
-        const int before = ticks.count;
-        QTest::qWait(2500);
-        QVERIFY2(ticks.count - before <= 3,
-                 qPrintable(QStringLiteral("%1 ticks in 2.5 s unseen").arg(ticks.count - before)));
 
         // At the moment the window turns seen the timer is at the frame, and
         // the tick that is due is already waiting in the event queue: the

@@ -33,7 +33,6 @@ public:
     std::array<bool, 52> Visible{}, Selected{};
     int Moves = 0;
     int Raises = 0;
-    double NowValue = 45000.25;
     std::int64_t MonotonicValue = 123456789;
     // Set by the test to the game's GameRunning, read when a message is shown.
     const bool* GameRunningFlag = nullptr;
@@ -86,11 +85,6 @@ public:
     }
     int ClientAreaWidth() override { return TableWidth; }
     int ClientAreaHeight() override { return TableHeight + PanelHeight; }
-    double Now() override
-    {
-        Record(QStringLiteral("now"));
-        return NowValue;
-    }
     std::int64_t MonotonicMs() override
     {
         Record(QStringLiteral("monotonic"));

@@ -154,7 +154,7 @@ class TestGame : public QObject {
             if (action == "tick") {
                 game->Tick();
             } else if (action.startsWith("tick@")) {
-                view.MonotonicValue = game->StartMonotonicMs + Elapsed(action.mid(5));
+                view.MonotonicValue = game->StartTime + Elapsed(action.mid(5));
                 game->Tick();
             } else if (action == "new" || action == "replay") {
                 if (action == "new")
@@ -207,25 +207,25 @@ private slots:
         QTest::newRow("replay before the first tick: deck and first deal, then a game on it")
             << "" << "replay"
             << QStringList{"deck", "52 cards placed",
-                           "teal", "52 cards shown and deselected", "now", "monotonic",
+                           "teal", "52 cards shown and deselected", "monotonic",
                            "another deal", State(AfterFirstDeal)};
         QTest::newRow("new game before the first tick: the first deal, then the game's own")
             << "" << "new"
             << QStringList{"deck", "52 cards placed", "52 cards placed",
-                           "teal", "52 cards shown and deselected", "now", "monotonic",
+                           "teal", "52 cards shown and deselected", "monotonic",
                            "another deal", State(AfterDealBeforeFirstTick)};
         QTest::newRow("replay after the first tick: the first deal again, nothing drawn")
             << "tick" << "replay"
-            << QStringList{"teal", "52 cards shown and deselected", "now", "monotonic",
+            << QStringList{"teal", "52 cards shown and deselected", "monotonic",
                            "same deal", State(AfterFirstDrop)};
         QTest::newRow("new game after the first tick: a deal drawn on from the drop")
             << "tick" << "new"
             << QStringList{"52 cards placed",
-                           "teal", "52 cards shown and deselected", "now", "monotonic",
+                           "teal", "52 cards shown and deselected", "monotonic",
                            "another deal", State(AfterDealAfterFirstTick)};
         QTest::newRow("replay after a new game: that game's deal, not the first")
             << "tick new" << "replay"
-            << QStringList{"teal", "52 cards shown and deselected", "now", "monotonic",
+            << QStringList{"teal", "52 cards shown and deselected", "monotonic",
                            "same deal", State(AfterDealAfterFirstTick)};
 
         // The clock: the minutes within the hour in three places, the seconds

@@ -52,7 +52,6 @@ private slots:
         game->PickFirst(game->Board[10][2]);
         game->Board[10][3] = EMPTY;
         view.Logging = true;
-        view.NowValue = 45123.5;
         view.MonotonicValue = 987654;
 
         game->StartGame();
@@ -60,8 +59,7 @@ private slots:
         QStringList expected{"teal"};
         for (int slot = 0; slot < 52; ++slot)
             expected << QString("show %1").arg(slot) << QString("deselect %1").arg(slot);
-        expected << "now"
-                 << "monotonic";
+        expected << "monotonic";
         QCOMPARE(view.Log, expected);
         QCOMPARE(std::memcmp(game->Board, game->BoardBackup, sizeof(game->Board)), 0);
         QCOMPARE(CellsText(FreeListCells(*game)),
@@ -70,8 +68,7 @@ private slots:
         QCOMPARE(game->FreeCount, std::uint8_t(15));
         QCOMPARE(game->CardsLeft, std::uint8_t(52));
         QCOMPARE(game->ClickState, ClickWaitFirst);
-        QCOMPARE(game->StartTime, 45123.5);
-        QCOMPARE(game->StartMonotonicMs, std::int64_t(987654));
+        QCOMPARE(game->StartTime, std::int64_t(987654));
         QVERIFY(game->GameRunning);
         QCOMPARE(view.SelectedCount(), 0);
         QCOMPARE(std::count(view.Visible.begin(), view.Visible.end(), true), 52);

@@ -31,14 +31,10 @@ private slots:
         const auto ownHandler = qScopeGuard([&] { timer->OnTimer = handler; });
         QCOMPARE(timer->PeriodMs(), TTimer::UnseenPeriodMs);
 
-        // The first tick makes the deck, hidden as it is; later ones come at
-        // most once a second: in 2.5 s after a tick, the ticks at about 1
-        // and 2 s, and a third were the platform's coarse timer early.
+        // The first tick makes the deck, hidden as it is. How often a timer
+        // nobody sees really ticks, test_unseen_timer counts.
         QTRY_VERIFY2_WITH_TIMEOUT(ticks >= 1, "the hidden window's timer never ticked", 5000);
         QVERIFY(f.form->Deck());
-        const int hidden = ticks;
-        QTest::qWait(2500);
-        QVERIFY2(ticks - hidden <= 3, qPrintable(QStringLiteral("%1 ticks in 2.5 s hidden").arg(ticks - hidden)));
 
         f.ShowForm();
         QCOMPARE(timer->PeriodMs(), TTimer::ResolutionMs);

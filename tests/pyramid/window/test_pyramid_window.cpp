@@ -646,18 +646,6 @@ private slots:
         QCOMPARE(RandSeed, seed); // a clock tick draws nothing
     }
 
-    void clockIgnoresTheWallClock()
-    {
-        Tick();
-        double wall = 46000.5;
-        form->LocalNow = [&] { return wall; };
-        QTest::mouseClick(form->ButtonBegin, Qt::LeftButton);
-        wall -= 1.0 / 24; // the wall clock goes back an hour
-        steadyMs += 5000;
-        Tick();
-        QCOMPARE(form->PanelTime->text(), QString::fromUtf8("  0分 5秒"));
-    }
-
     // A game left open while the machine sleeps goes on counting: on Linux
     // the monotonic clock (std::chrono::steady_clock) stops while the machine
     // is suspended, the boot clock goes on, and neither jumps with the wall
@@ -701,7 +689,7 @@ private slots:
             return;
         }
         TFormPyramid window(*trump); // its own clocks, not the test's
-        const std::int64_t read = window.MonotonicMs();
+        const std::int64_t read = window.SteadyNowMs();
         const std::int64_t boot = ClockMs(CLOCK_BOOTTIME), monotonic = ClockMs(CLOCK_MONOTONIC);
         const QByteArray clocks = QString("the window's clock reads %1 ms, the boot clock %2 ms, the monotonic %3 ms")
                                       .arg(read)
