@@ -66,4 +66,4 @@ private slots:
 };
 
 QTEST_MAIN(TestQtTranslations)
-#include "tst_QtTranslations.moc"
+#include "tst_qt_translations.moc"
