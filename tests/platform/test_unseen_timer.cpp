@@ -176,6 +176,10 @@ private slots:
 
         // Unseen, it still ticks (how often, ticksAsOftenAsThePeriodSays counts).
         QTRY_VERIFY2_WITH_TIMEOUT(ticks.count >= 1, "no tick came from a window never shown", 5000);
+        // A tick less than a frame ago leaves none due yet when the window
+        // turns seen; two frames on, one is due, and the next slowed tick is
+        // most of a second away.
+        QTest::qWait(2 * TTimer::ResolutionMs);
 
         // At the moment the window turns seen the timer is at the frame, and
         // the tick that is due is already waiting in the event queue: the
