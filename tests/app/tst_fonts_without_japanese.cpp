@@ -70,4 +70,4 @@ private slots:
 };
 
 QTEST_MAIN(TestFontsWithoutJapanese)
-#include "tst_FontsWithoutJapanese.moc"
+#include "tst_fonts_without_japanese.moc"

@@ -289,4 +289,4 @@ private slots:
 };
 
 QTEST_MAIN(TestFormSimon)
-#include "tst_FormSimon.moc"
+#include "tst_simon_window.moc"

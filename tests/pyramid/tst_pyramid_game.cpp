@@ -304,4 +304,4 @@ private:
 };
 
 QTEST_APPLESS_MAIN(TestGame)
-#include "tst_game.moc"
+#include "tst_pyramid_game.moc"

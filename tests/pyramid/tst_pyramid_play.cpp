@@ -306,4 +306,4 @@ private:
 };
 
 QTEST_APPLESS_MAIN(TestPlay)
-#include "tst_play.moc"
+#include "tst_pyramid_play.moc"

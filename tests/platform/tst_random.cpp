@@ -97,4 +97,4 @@ private slots:
 };
 
 QTEST_APPLESS_MAIN(TestRandom)
-#include "test_random.moc"
+#include "tst_random.moc"

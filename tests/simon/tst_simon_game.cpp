@@ -292,4 +292,4 @@ private slots:
 };
 
 QTEST_APPLESS_MAIN(TestSimonGame)
-#include "tst_SimonGame.moc"
+#include "tst_simon_game.moc"

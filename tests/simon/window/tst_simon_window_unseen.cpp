@@ -49,4 +49,4 @@ private slots:
 };
 
 QTEST_MAIN(TestFormSimonUnseen)
-#include "tst_FormSimonUnseen.moc"
+#include "tst_simon_window_unseen.moc"

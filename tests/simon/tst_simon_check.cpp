@@ -130,4 +130,4 @@ private slots:
 };
 
 QTEST_APPLESS_MAIN(TestTableauCheck)
-#include "tst_TableauCheck.moc"
+#include "tst_simon_check.moc"

@@ -338,4 +338,4 @@ private slots:
 };
 
 QTEST_MAIN(TestFormSimonPlay)
-#include "tst_FormSimonPlay.moc"
+#include "tst_simon_window_play.moc"

@@ -312,4 +312,4 @@ private slots:
 };
 
 QTEST_MAIN(TestCards)
-#include "test_cards.moc"
+#include "tst_cards.moc"

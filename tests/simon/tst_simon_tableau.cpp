@@ -104,4 +104,4 @@ private slots:
 };
 
 QTEST_APPLESS_MAIN(TestSimonTableau)
-#include "tst_SimonTableau.moc"
+#include "tst_simon_tableau.moc"

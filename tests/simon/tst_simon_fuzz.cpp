@@ -53,4 +53,4 @@ private slots:
 };
 
 QTEST_APPLESS_MAIN(TestSimonFuzz)
-#include "tst_SimonFuzz.moc"
+#include "tst_simon_fuzz.moc"

@@ -171,4 +171,4 @@ private slots:
 };
 
 QTEST_APPLESS_MAIN(TestCheck)
-#include "tst_check.moc"
+#include "tst_pyramid_check.moc"

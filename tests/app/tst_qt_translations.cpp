@@ -67,4 +67,4 @@ private slots:
 };
 
 QTEST_MAIN(TestQtTranslations)
-#include "tst_QtTranslations.moc"
+#include "tst_qt_translations.moc"

@@ -71,4 +71,4 @@ private slots:
 };
 
 QTEST_APPLESS_MAIN(TestPyramidFuzz)
-#include "tst_fuzz.moc"
+#include "tst_pyramid_fuzz.moc"

@@ -174,4 +174,4 @@ private slots:
 };
 
 QTEST_APPLESS_MAIN(TestRandomPlay)
-#include "tst_random_play.moc"
+#include "tst_pyramid_random_play.moc"

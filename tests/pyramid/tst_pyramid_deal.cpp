@@ -311,4 +311,4 @@ private:
 };
 
 QTEST_APPLESS_MAIN(TestDeal)
-#include "tst_deal.moc"
+#include "tst_pyramid_deal.moc"

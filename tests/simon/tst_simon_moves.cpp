@@ -409,4 +409,4 @@ private slots:
 };
 
 QTEST_APPLESS_MAIN(TestSimonMoves)
-#include "tst_SimonMoves.moc"
+#include "tst_simon_moves.moc"

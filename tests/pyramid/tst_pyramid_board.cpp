@@ -109,4 +109,4 @@ private:
 };
 
 QTEST_APPLESS_MAIN(TestBoard)
-#include "tst_board.moc"
+#include "tst_pyramid_board.moc"

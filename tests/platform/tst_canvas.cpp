@@ -413,4 +413,4 @@ private slots:
 };
 
 QTEST_APPLESS_MAIN(TestCanvas)
-#include "test_canvas.moc"
+#include "tst_canvas.moc"

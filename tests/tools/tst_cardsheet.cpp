@@ -361,4 +361,4 @@ void TestCardSheet::generatorReproducesSheet()
 }
 
 QTEST_GUILESS_MAIN(TestCardSheet)
-#include "test_cardsheet.moc"
+#include "tst_cardsheet.moc"

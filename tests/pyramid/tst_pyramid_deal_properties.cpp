@@ -137,4 +137,4 @@ private slots:
 };
 
 QTEST_APPLESS_MAIN(TestDealProperties)
-#include "tst_deal_properties.moc"
+#include "tst_pyramid_deal_properties.moc"

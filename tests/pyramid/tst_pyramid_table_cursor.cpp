@@ -317,4 +317,4 @@ private slots:
 };
 
 QTEST_APPLESS_MAIN(TestTableCursor)
-#include "tst_table_cursor.moc"
+#include "tst_pyramid_table_cursor.moc"

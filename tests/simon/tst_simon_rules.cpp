@@ -162,4 +162,4 @@ private slots:
 };
 
 QTEST_APPLESS_MAIN(TestSimonRules)
-#include "tst_SimonRules.moc"
+#include "tst_simon_rules.moc"
