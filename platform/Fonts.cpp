@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Fonts.h"
-#include "Form.h"
 
 #include <QFont>
 #include <QFontDatabase>
@@ -32,7 +31,7 @@ bool JapaneseFontInstalled()
                 return true;
     std::fprintf(stderr,
                  "velmora: no Japanese font found (IPAGothic or Noto Sans CJK JP); "
-                 "captions use whatever CJK font exists. Install the package fonts-ipafont-gothic.\n");
+                 "captions use whatever CJK font exists.\n");
     return false;
 }
 

@@ -24,11 +24,12 @@ stage() { # name, then the command
 
 # Set on every configure, so that a build folder's cache can never leave the
 # tests (or a group of them) out or let a warning through.
-required="-DBUILD_TESTING=ON -DVELMORA_DISPLAY_TESTS=ON -DVELMORA_PACKAGING_TESTS=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON"
+required="-DBUILD_TESTING=ON -DVELMORA_DISPLAY_TESTS=ON -DVELMORA_PACKAGING_TESTS=ON -DVELMORA_SYSTEM_TESTS=ON
+  -DCMAKE_COMPILE_WARNING_AS_ERROR=ON"
 
 normal() {
   # shellcheck disable=SC2086
-  "$root/scripts/build.sh" "$root/build" $required -DVELMORA_BENCHMARKS=ON || return 1
+  "$root/scripts/build.sh" "$root/build" $required -DVELMORA_BENCHMARKS=ON -DVELMORA_TOOLS=ON || return 1
   ctest --test-dir "$root/build" --output-on-failure --no-tests=error -j 2
 }
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""How the golden numbers of tst_game.cpp (and of the drops of
+"""How the golden numbers of tst_pyramid_game.cpp (and of the drops of
 test_pyramid_window.cpp) were worked out.
 
 The game's generator and deal generator written out again from how the game
@@ -10,7 +10,7 @@ RandSeed := RandSeed * 134775813 + 1 mod 2^32, a draw of n gives
 an empty table, each card on an open cell drawn from two lists. The script
 first checks itself against the deal from state 0 that the game's worked
 example gives, then prints the draws, generator states, placements and apexes
-that the table of tst_game.cpp expects. It is not part of the test run:
+that the table of tst_pyramid_game.cpp expects. It is not part of the test run:
     python3 tests/pyramid/golden/game_golden.py
 """
 

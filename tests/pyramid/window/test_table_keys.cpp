@@ -3,6 +3,7 @@
 // F6 between the bar and the table, the cursor and its frame, Space and Enter
 // pressing as a click does, and the accessible cards (names, places, states,
 // events, the press action).
+#include "BoardBrute.h"
 #include "FormPyramid.h"
 #include "FormTrump.h"
 #include "MessageBox.h"
@@ -12,6 +13,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QtTest>
+#include <cstring>
 #include <memory>
 
 using namespace pyramid;
@@ -32,6 +34,28 @@ void RecordEvent(QAccessibleEvent& event)
     if (event.type() == QAccessible::StateChanged)
         e.Changed = static_cast<QAccessibleStateChangeEvent&>(event).changedStates();
     sent.push_back(e);
+}
+
+// A line of removals from this board into a dead end with cards left: the
+// removals are tried in order, and a line that wins is backed out of.
+bool LineToDeadEnd(BoardTable& board, const Cell (&place)[CardCount], std::vector<fixture::Removal>& line)
+{
+    const std::vector<fixture::Removal> removals = fixture::Removals(board);
+    if (removals.empty())
+        return fixture::CardsOnBoard(board) > 0;
+    for (const fixture::Removal& removal : removals) {
+        line.push_back(removal);
+        for (std::uint8_t slot : {removal.First, removal.Second})
+            if (slot != EMPTY)
+                board[place[slot].Row][place[slot].Col] = EMPTY;
+        if (LineToDeadEnd(board, place, line))
+            return true;
+        for (std::uint8_t slot : {removal.First, removal.Second})
+            if (slot != EMPTY)
+                board[place[slot].Row][place[slot].Col] = slot;
+        line.pop_back();
+    }
+    return false;
 }
 
 } // namespace
@@ -57,6 +81,24 @@ class TestTableKeys : public QObject {
         for (int c = 1; c < col; ++c)
             Key(Qt::Key_Right);
     }
+    // The cursor walked by the arrows onto the card at this cell: rows first,
+    // then along the row. A row that holds the card is never passed over.
+    void CursorTo(Cell cell)
+    {
+        for (int keys = 0; keys < 64 && form->Keys()->Cursor().At() != cell; ++keys) {
+            const Cell at = form->Keys()->Cursor().At();
+            Key(at.Row < cell.Row       ? Qt::Key_Down
+                    : at.Row > cell.Row ? Qt::Key_Up
+                    : at.Col < cell.Col ? Qt::Key_Right
+                                        : Qt::Key_Left);
+        }
+        QCOMPARE(form->Keys()->Cursor().At(), cell);
+    }
+    void PressByKeys(std::uint8_t slot)
+    {
+        CursorTo(Game().CardPlace[slot]);
+        Key(Qt::Key_Space);
+    }
     QAccessibleInterface* Accessible(QObject* object) const { return QAccessible::queryAccessibleInterface(object); }
     QWidget* Named(const QString& name) const
     {
@@ -80,8 +122,9 @@ private slots:
     {
         RandSeed = 0;
         messages.clear();
-        form = std::make_unique<TFormPyramid>();
         trump = std::make_unique<TFormTrump>();
+        form = std::make_unique<TFormPyramid>(*trump);
+        form->MakeMainForm();
         form->MemoRule->setObjectName("rules box");
         form->ButtonBegin->setObjectName("new game");
         form->ButtonRevenge->setObjectName("replay");
@@ -94,9 +137,9 @@ private slots:
 
     void cleanup()
     {
-        KeyboardTable::SetEventSink(nullptr);
-        trump.reset();
+        form->Accessibility().SendEventsTo(nullptr);
         form.reset();
+        trump.reset();
     }
 
     // F6 takes the focus from wherever it is in the bar to the table; F6,
@@ -124,7 +167,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), Named(from));
         Key(Qt::Key_F6);
         QCOMPARE(QApplication::focusWidget(), Table());
-        QVERIFY(form->Keyboard()->HasFocus());
+        QVERIFY(form->Keys()->hasFocus());
         QVERIFY(!form->MemoRule->isVisible());
         Key(leaveKey, leaveKey == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
         QVERIFY(QApplication::focusWidget());
@@ -196,7 +239,7 @@ private slots:
         form->ButtonBeginClick();
         Key(Qt::Key_F6);
         const int apex = Game().Board[1][1];
-        QCOMPARE(form->Keyboard()->Frame()->geometry(), Sprite(apex)->geometry().adjusted(-4, -4, 4, 4));
+        QCOMPARE(form->Keys()->Frame()->geometry(), Sprite(apex)->geometry().adjusted(-4, -4, 4, 4));
         Key(Qt::Key_Space);
         QCOMPARE(Game().ClickState, ClickWaitFirst);
         QVERIFY(Sprite(apex)->Visible());
@@ -229,20 +272,20 @@ private slots:
         for (Cell cell : take) {
             Key(Qt::Key_Escape);
             Key(Qt::Key_F6);
-            while (form->Keyboard()->Cursor().At().Row > 1)
+            while (form->Keys()->Cursor().At().Row > 1)
                 Key(Qt::Key_Up); // back to the apex, which no removal here takes
             KeysTo(cell.Row, cell.Col);
-            QCOMPARE(form->Keyboard()->Cursor().At(), cell);
+            QCOMPARE(form->Keys()->Cursor().At(), cell);
             Key(Qt::Key_Space);
         }
         const Cell last = take.back();
         QCOMPARE(Game().Board[last.Row][last.Col], EMPTY);
-        const Cell now = form->Keyboard()->Cursor().At();
+        const Cell now = form->Keys()->Cursor().At();
         const int slot = Game().Board[now.Row][now.Col];
         QVERIFY(slot != EMPTY);
         QVERIFY(std::abs(now.Row - last.Row) <= 1);
-        QCOMPARE(form->Keyboard()->Frame()->geometry(), Sprite(slot)->geometry().adjusted(-4, -4, 4, 4));
-        QVERIFY(form->Keyboard()->Frame()->isVisible());
+        QCOMPARE(form->Keys()->Frame()->geometry(), Sprite(slot)->geometry().adjusted(-4, -4, 4, 4));
+        QVERIFY(form->Keys()->Frame()->isVisible());
     }
 
     // A click on a card keeps the keyboard focus where it was: after it,
@@ -296,14 +339,57 @@ private slots:
         const std::uint32_t seed = RandSeed;
         Key(Qt::Key_F6);
         QCOMPARE(QApplication::focusWidget(), Table());
-        QVERIFY(!form->Keyboard()->Cursor().Active());
+        QVERIFY(!form->Keys()->Cursor().Active());
         for (int key : {Qt::Key_Down, Qt::Key_Right, Qt::Key_Space, Qt::Key_Return})
             Key(key);
-        QVERIFY(!form->Keyboard()->Frame()->isVisible());
-        QVERIFY(form->Keyboard()->TableFocusedItself());
+        QVERIFY(!form->Keys()->Frame()->isVisible());
+        QVERIFY(form->Accessibility().Reader().TableFocusedItself());
         QCOMPARE(RandSeed, seed);
         QCOMPARE(Game().GameRunning, false);
         QCOMPARE(form->grab(form->ImageTable->geometry()).toImage(), before); // the table, untouched
+    }
+
+    // A game ended by keys while the table has the focus, won or lost: the
+    // cursor, its frame and every card's focused state go with it, and the
+    // focus stays on the table itself.
+    void gameEndedByKeysLeavesNoCursor_data()
+    {
+        QTest::addColumn<bool>("win");
+        QTest::addColumn<std::string>("message");
+        QTest::newRow("won: the deal's steps in reverse") << true << std::string("\r\r\r　　　おめでとう　　　\r\r\r");
+        QTest::newRow("lost: a line into a dead end") << false << std::string("\r\r\r　　　残念でした　　　\r\r\r");
+    }
+
+    void gameEndedByKeysLeavesNoCursor()
+    {
+        QFETCH(bool, win);
+        QFETCH(std::string, message);
+        form->ButtonBeginClick();
+        std::vector<fixture::Removal> line;
+        if (win) {
+            for (int i = StepCount - 1; i >= 0; --i)
+                line.push_back({Game().Steps[i].Card1, Game().Steps[i].Card2});
+        } else {
+            BoardTable board;
+            std::memcpy(board, Game().Board, sizeof board);
+            QVERIFY2(LineToDeadEnd(board, Game().CardPlace, line), "the deal of state 0 has no line into a dead end");
+        }
+        Key(Qt::Key_F6);
+        for (const fixture::Removal& removal : line) {
+            PressByKeys(removal.First);
+            if (removal.Second != EMPTY)
+                PressByKeys(removal.Second);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        QCOMPARE(messages, std::vector<std::string>{message});
+        QCOMPARE(Game().GameRunning, false);
+        QCOMPARE(QApplication::focusWidget(), Table());
+        QVERIFY(!form->Keys()->Cursor().Active());
+        QVERIFY(!form->Keys()->Frame()->isVisible());
+        for (int s = 0; s < 52; ++s)
+            QVERIFY2(!Accessible(Sprite(s))->state().focused, qPrintable(QString("card %1 is still focused").arg(s)));
+        QVERIFY(Accessible(Table())->state().focused);
     }
 
     // Each sprite is a button named as the card is said, described by where
@@ -343,7 +429,7 @@ private slots:
     // focused under the cursor of the focused table; each change is sent.
     void screenReaderStatesAndEvents()
     {
-        KeyboardTable::SetEventSink(RecordEvent);
+        form->Accessibility().SendEventsTo(RecordEvent);
         form->ButtonBeginClick();
         for (int s = 0; s < 52; ++s) {
             const Cell home = Game().CardPlace[s];
@@ -381,10 +467,16 @@ private slots:
         QCOMPARE(sent.back().Object, Sprite(below));
         QCOMPARE(sent.back().Type, QAccessible::Focus);
 
-        // A new game ends the pick: all states current again, nothing checked.
+        // A new game ends the pick: every state current again for the new
+        // deal, nothing checked, the cursor on its apex.
         form->ButtonBeginClick();
-        QVERIFY(!Accessible(Sprite(picked))->state().checked);
-        QVERIFY(Accessible(Sprite(apex))->state().disabled || Game().Board[1][1] != apex);
+        const int newApex = Game().Board[1][1];
+        for (int s = 0; s < 52; ++s) {
+            const QAccessible::State state = Accessible(Sprite(s))->state();
+            QCOMPARE(state.disabled, !fixture::BruteFree(Game().Board, Game().CardPlace[s]));
+            QVERIFY(!state.checked);
+            QCOMPARE(state.focused, s == newApex);
+        }
     }
 
     // The press action answers at once and presses from the event loop right
