@@ -82,8 +82,9 @@ private slots:
         RandSeed = 0;
         messages.clear();
         duringMessage = nullptr;
-        form = std::make_unique<TFormPyramid>(); // made first, so it is the main window
         trump = std::make_unique<TFormTrump>();
+        form = std::make_unique<TFormPyramid>(*trump);
+        form->MakeMainForm();
         form->SteadyNowMs = [this] { return steadyMs; };
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
@@ -91,8 +92,8 @@ private slots:
 
     void cleanup()
     {
-        trump.reset();
         form.reset();
+        trump.reset();
     }
 
     // The table fills the client area above the bar; when the window is
@@ -463,7 +464,7 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(painted.Regions.size(), std::size_t(1));
         QCOMPARE(painted.Regions[0], QRegion(table));
-        QVERIFY(!form->ImageTable->BatchChanges());
+        QVERIFY(!form->ImageTable->ChangesWaiting());
     }
 
     void gameButtonBeforeTheFirstTickMakesDeckAndDealFirst()
@@ -659,7 +660,7 @@ private slots:
                          .constData());
             return;
         }
-        TFormPyramid window; // its own clocks, not the test's
+        TFormPyramid window(*trump); // its own clocks, not the test's
         const std::int64_t read = window.SteadyNowMs();
         const std::int64_t boot = ClockMs(CLOCK_BOOTTIME), monotonic = ClockMs(CLOCK_MONOTONIC);
         const QByteArray clocks = QString("the window's clock reads %1 ms, the boot clock %2 ms, the monotonic %3 ms")

@@ -122,8 +122,9 @@ private slots:
     {
         RandSeed = 0;
         messages.clear();
-        form = std::make_unique<TFormPyramid>();
         trump = std::make_unique<TFormTrump>();
+        form = std::make_unique<TFormPyramid>(*trump);
+        form->MakeMainForm();
         form->MemoRule->setObjectName("rules box");
         form->ButtonBegin->setObjectName("new game");
         form->ButtonRevenge->setObjectName("replay");
@@ -137,8 +138,8 @@ private slots:
     void cleanup()
     {
         form->Accessibility().SendEventsTo(nullptr);
-        trump.reset();
         form.reset();
+        trump.reset();
     }
 
     // F6 takes the focus from wherever it is in the bar to the table; F6,
