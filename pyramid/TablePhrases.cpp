@@ -44,8 +44,7 @@ BeforePress Before(const PyramidGame& game)
     return {game.GameRunning, game.ClickState, game.FirstCard, game.CardsLeft};
 }
 
-std::string PressPhrase(const PyramidGame& game, const BeforePress& before, std::uint8_t slot,
-                        const std::string& clock)
+std::string PressPhrase(const PyramidGame& game, const BeforePress& before, std::uint8_t slot, const std::string& clock)
 {
     if (!before.GameRunning || slot >= CardCount || before.ClickState == ClickNoGame)
         return {};

@@ -83,6 +83,8 @@ def cell_of(description):
     text is not a place."""
     import re
 
+    # The place may be followed by whether the card can be taken now.
+    description = re.sub(r"、(取れます|まだ取れません|選んでいます)$", "", description)
     m = re.fullmatch(r"ピラミッド ([1-7])段目 左から([1-7])枚目", description)
     if m:
         row, col = int(m.group(1)), int(m.group(2))
