@@ -93,7 +93,8 @@ private slots:
             if (game->Board[cell.Row][cell.Col] != hand::KingClubs)
                 game->Board[cell.Row][cell.Col] = EMPTY;
         game->CardsLeft = 1;
-        QCOMPARE(Press(hand::KingClubs, " 61分 5秒"), "クラブのキングを取りました。残り0枚。おめでとう、全部取りました。61分5秒");
+        QCOMPARE(Press(hand::KingClubs, " 61分 5秒"),
+                 "クラブのキングを取りました。残り0枚。おめでとう、全部取りました。61分5秒");
     }
 
     // The three kinds of press that change nothing a sighted player sees
