@@ -54,6 +54,7 @@ public:
     int ClientAreaHeight() override { return Height; }
     std::int64_t MonotonicMs() override { return ClockMs; }
     void ShowClockText(const std::string&) override {}
+    void NextTickIn(std::int64_t) override {}
     void ShowMessage(const std::string& text) override
     {
         LastWon = text == WinMessage;

@@ -34,6 +34,7 @@ public:
     int Moves = 0;
     int Raises = 0;
     std::int64_t MonotonicValue = 123456789;
+    QStringList TimerLog; // "next <ms>" for each NextTickIn, whether Logging or not
     // Set by the test to the game's GameRunning, read when a message is shown.
     const bool* GameRunningFlag = nullptr;
     // Runs while the box is open, as input and ticks would.
@@ -94,6 +95,9 @@ public:
     {
         Record(QStringLiteral("clock ") + QString::fromStdString(text));
     }
+    // Kept apart from the log: when the timer is wanted is no effect on the
+    // table, and the logged sequences stay what the window shows.
+    void NextTickIn(std::int64_t ms) override { TimerLog << QStringLiteral("next %1").arg(ms); }
     void ShowMessage(const std::string& text) override
     {
         Messages.push_back({text, GameRunningFlag && *GameRunningFlag});
