@@ -11,8 +11,8 @@ bool InstallQtTranslations(const QString& folder)
     if (!translator->load(QStringLiteral("qtbase_ja"), folder)) {
         delete translator;
         std::fprintf(stderr,
-                     "velmora: Qt's Japanese texts (qtbase_ja.qm) are not in %s; menus that Qt draws read in "
-                     "English. Install the package qt6-translations-l10n.\n",
+                     "velmora: Qt's Japanese translations (qtbase_ja.qm) are not in %s; menus that Qt draws "
+                     "read in English.\n",
                      qUtf8Printable(folder));
         return false;
     }

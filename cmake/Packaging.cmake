@@ -1,10 +1,13 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what a Linux desktop needs besides the executable, as every
 # distribution ships it: the desktop entry, icons in the hicolor theme, the
-# AppStream metainfo, the manual pages (section 6) and the documents (README,
-# CHANGELOG.md, LICENSE) in share/doc/velmora/. Nothing here is Debian's own:
-# packaging/make-deb.sh adds the Debian changelog and copyright file when it
-# makes the package from the installed tree (scripts/package.sh).
+# AppStream metainfo, the manual pages (section 6) and the documents in
+# CMAKE_INSTALL_DOCDIR (share/doc/velmora): a short README for players and
+# CHANGELOG.md. The licence's text is left to the distribution, as CMake
+# projects usually leave it (Debian's copyright file, Fedora's %license,
+# Arch's licenses folder). Nothing here is Debian's own: packaging/make-deb.sh
+# adds the Debian changelog and copyright file when it makes the package from
+# the installed tree (scripts/package.sh).
 set(velmora_packaging ${CMAKE_CURRENT_SOURCE_DIR}/packaging)
 set(velmora_generated ${CMAKE_CURRENT_BINARY_DIR}/packaging)
 include(${velmora_packaging}/Changelog.cmake)
@@ -23,13 +26,23 @@ set(VELMORA_SCREENSHOTS_URL "" CACHE STRING
     "Web folder serving the README's screenshots (docs/*.png), for the AppStream metainfo; none when empty")
 
 # CHANGELOG.md is the one list of releases: the metainfo's releases are made
-# from it, its newest release is this build, and its date is the manual
-# pages' date.
+# from it, and its newest release is this build, whose date is the manual
+# pages' date. While its changes are still "## Unreleased", the project's
+# version is the one they are to be, after every release made, and the pages
+# say "Unreleased".
 velmora_read_changelog(${CMAKE_CURRENT_SOURCE_DIR}/CHANGELOG.md)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/CHANGELOG.md)
-if(NOT VELMORA_RELEASE_VERSION STREQUAL PROJECT_VERSION)
+if(VELMORA_UNRELEASED)
+  if(NOT VELMORA_RELEASE_VERSION STREQUAL "" AND NOT VELMORA_RELEASE_VERSION VERSION_LESS PROJECT_VERSION)
+    message(FATAL_ERROR "CHANGELOG.md's unreleased changes follow the release ${VELMORA_RELEASE_VERSION}, but the "
+                        "project is ${PROJECT_VERSION}: move project(VERSION) to the version they are to be")
+  endif()
+  set(VELMORA_PAGE_DATE "Unreleased")
+elseif(NOT VELMORA_RELEASE_VERSION STREQUAL PROJECT_VERSION)
   message(FATAL_ERROR "The newest release in CHANGELOG.md is ${VELMORA_RELEASE_VERSION}, but the project is "
                       "${PROJECT_VERSION}: add the release to CHANGELOG.md, or move project(VERSION) with it")
+else()
+  set(VELMORA_PAGE_DATE "${VELMORA_RELEASE_DATE}")
 endif()
 
 # The metainfo. The addresses' elements, or nothing: a web address goes into
@@ -50,8 +63,6 @@ configure_file(${velmora_packaging}/velmora.metainfo.xml.in ${VELMORA_METAINFO} 
 
 # The manual pages carry the project's version, the newest release's date and
 # the folders this build installs to.
-set(velmora_doc ${CMAKE_INSTALL_DATAROOTDIR}/doc/velmora) # GNUInstallDirs' DOCDIR would be doc/Velmora
-set(VELMORA_INSTALL_FULL_DOCDIR ${CMAKE_INSTALL_PREFIX}/${velmora_doc})
 configure_file(${velmora_packaging}/velmora.6.in ${velmora_generated}/man/velmora.6 @ONLY)
 configure_file(${velmora_packaging}/velmora.ja.6.in ${velmora_generated}/man/ja/velmora.6 @ONLY)
 
@@ -74,20 +85,26 @@ install(FILES ${VELMORA_METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 # ones are the same design drawn for desktops that scale it up.
 set(velmora_icons ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
 install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/resources/velmora.png DESTINATION ${velmora_icons}/32x32/apps)
+install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/resources/velmora-48.png DESTINATION ${velmora_icons}/48x48/apps
+        RENAME velmora.png)
 install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/resources/velmora-128.png DESTINATION ${velmora_icons}/128x128/apps
         RENAME velmora.png)
 install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/tools/icon/velmora.svg DESTINATION ${velmora_icons}/scalable/apps)
 install(FILES ${velmora_generated}/man/velmora.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 install(FILES ${velmora_generated}/man/ja/velmora.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/ja/man6)
-install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/README.md ${CMAKE_CURRENT_SOURCE_DIR}/CHANGELOG.md
-              ${CMAKE_CURRENT_SOURCE_DIR}/LICENSE DESTINATION ${velmora_doc})
+# The repository's README speaks to those who build from it; players get
+# their own.
+install(FILES ${velmora_packaging}/README.player.md DESTINATION ${CMAKE_INSTALL_DOCDIR} RENAME README.md)
+install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/CHANGELOG.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 # The desktop entry starts the program by its full path, written when it is
 # installed, so it is right for whatever prefix the install is given: a
 # launcher does not look in /usr/games unless the session's PATH names it, and
-# not every session's does. Mode 644 whatever the umask, as install() gives
-# every other file.
+# not every session's does. It is filled in beside the build and installed as
+# install() installs a file (mode 644 whatever the umask, DESTDIR before its
+# folder, its path in install_manifest.txt without DESTDIR).
 install(CODE "set(velmora_entry_template \"${velmora_packaging}/velmora.desktop.in\")
+set(velmora_entry_filled \"${velmora_generated}/install/velmora.desktop\")
 set(velmora_entry_destination \"${CMAKE_INSTALL_DATADIR}/applications\")
 set(velmora_gamesdir \"${VELMORA_INSTALL_GAMESDIR}\")")
 install(CODE [[
@@ -98,9 +115,7 @@ install(CODE [[
   endif()
   file(READ "${velmora_entry_template}" velmora_entry)
   string(CONFIGURE "${velmora_entry}" velmora_entry @ONLY)
-  set(velmora_entry_file "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/${velmora_entry_destination}/velmora.desktop")
-  message(STATUS "Installing: ${velmora_entry_file}")
-  file(WRITE "${velmora_entry_file}" "${velmora_entry}")
-  file(CHMOD "${velmora_entry_file}" PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
-  list(APPEND CMAKE_INSTALL_MANIFEST_FILES "${velmora_entry_file}")
+  file(WRITE "${velmora_entry_filled}" "${velmora_entry}")
+  file(INSTALL DESTINATION "${CMAKE_INSTALL_PREFIX}/${velmora_entry_destination}" TYPE FILE
+       PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ FILES "${velmora_entry_filled}")
 ]])

@@ -1,15 +1,24 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# velmora_read_changelog(<CHANGELOG.md> [<maintainer>])
+# velmora_read_changelog(<CHANGELOG.md> [<maintainer> <next version>])
 # Reads the one changelog of the project and sets, in the caller's scope:
-#   VELMORA_RELEASE_VERSION, VELMORA_RELEASE_DATE  the newest release;
-#   VELMORA_METAINFO_RELEASES  the <release> elements of the AppStream metainfo;
-#   VELMORA_DEBIAN_CHANGELOG   the same releases as a Debian changelog, signed
-#                              by <maintainer>, who builds the package; only
-#                              when a maintainer is given (packaging/make-deb.sh).
+#   VELMORA_RELEASE_VERSION, VELMORA_RELEASE_DATE  the newest release, empty
+#                              when none has been made yet;
+#   VELMORA_UNRELEASED         TRUE when the file begins with the changes
+#                              since, under "## Unreleased";
+#   VELMORA_METAINFO_RELEASES  the <releases> element of the AppStream
+#                              metainfo, the releases made (none: empty);
+#   VELMORA_DEBIAN_CHANGELOG   the releases as a Debian changelog, signed by
+#                              <maintainer>, who builds the package; only when
+#                              a maintainer is given (packaging/make-deb.sh).
+#                              The unreleased changes come first, as
+#                              <next version>~unreleased for the distribution
+#                              UNRELEASED, dated SOURCE_DATE_EPOCH.
 # A release is "## <version> - <YYYY-MM-DD>", then "- " items whose further
-# lines are indented by two spaces; anything before the first release is the
-# file's own introduction. The text is split line by line with string(FIND)
-# instead of into a CMake list, so a ";" or "[" in an entry stays as written.
+# lines are indented by two spaces; anything before the first heading is the
+# file's own introduction. Only the first heading may be "## Unreleased",
+# and it alone may list no change yet. The text is split line by line with
+# string(FIND) instead of into a CMake list, so a ";" or "[" in an entry stays
+# as written.
 
 # The weekday a Debian changelog names, for a date in the Gregorian calendar
 # (Sakamoto's method; 0 is Sunday).
@@ -42,6 +51,10 @@ endfunction()
 
 function(velmora_read_changelog file)
   set(maintainer "${ARGV1}")
+  set(next_version "${ARGV2}")
+  set(unreleased FALSE)
+  set(in_unreleased FALSE)
+  set(headings 0)
   file(READ ${file} text)
   set(version "")
   set(item "") # the XML text of the item being read, its lines joined by spaces
@@ -69,12 +82,18 @@ function(velmora_read_changelog file)
     if(line MATCHES "^- (.+)$" OR line MATCHES "^## ")
       if(in_item)
         _velmora_xml_escape("${item}" item)
-        string(APPEND xml "          <li>${item}</li>\n")
+        if(NOT in_unreleased) # a software centre lists only what was released
+          string(APPEND xml "          <li>${item}</li>\n")
+        endif()
         set(in_item FALSE)
       endif()
     endif()
     if(line MATCHES "^## ")
-      if(NOT version STREQUAL "")
+      if(in_unreleased)
+        if(items GREATER 0)
+          string(APPEND deb "\n -- ${maintainer}  ${deb_date}\n")
+        endif()
+      elseif(NOT version STREQUAL "")
         if(items EQUAL 0)
           message(FATAL_ERROR "${file}: release ${version} lists no change")
         endif()
@@ -84,18 +103,38 @@ function(velmora_read_changelog file)
       if(line STREQUAL "## end" AND text STREQUAL "")
         break()
       endif()
+      math(EXPR headings "${headings} + 1")
+      set(items 0)
+      if(line STREQUAL "## Unreleased")
+        if(headings GREATER 1)
+          message(FATAL_ERROR "${file}:${line_number}: \"## Unreleased\" comes before every release, "
+                              "not after one")
+        endif()
+        set(unreleased TRUE)
+        set(in_unreleased TRUE)
+        set(version "Unreleased")
+        if(NOT maintainer STREQUAL "")
+          string(TIMESTAMP deb_date "%a, %d %b %Y %H:%M:%S +0000" UTC) # SOURCE_DATE_EPOCH when set
+        endif()
+        continue()
+      endif()
       if(NOT line MATCHES "^## ([0-9][0-9A-Za-z.+~]*) - ([0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9])$")
-        message(FATAL_ERROR "${file}:${line_number}: a release heading is \"## <version> - <YYYY-MM-DD>\", "
-                            "not \"${line}\"")
+        message(FATAL_ERROR "${file}:${line_number}: a release heading is \"## <version> - <YYYY-MM-DD>\" "
+                            "or, before every release, \"## Unreleased\"; not \"${line}\"")
       endif()
       set(version ${CMAKE_MATCH_1})
       set(date ${CMAKE_MATCH_2})
-      set(items 0)
+      if(in_unreleased AND NOT next_version STREQUAL "" AND NOT version VERSION_LESS next_version)
+        message(FATAL_ERROR "${file}: the unreleased changes are to be ${next_version}, "
+                            "which is not after the release ${version}")
+      endif()
+      if(NOT deb STREQUAL "")
+        string(APPEND deb "\n")
+      endif()
+      set(in_unreleased FALSE)
       if(newest_version STREQUAL "")
         set(newest_version ${version})
         set(newest_date ${date})
-      else()
-        string(APPEND deb "\n")
       endif()
       _velmora_rfc2822_date(${date} deb_date)
       string(APPEND xml "    <release version=\"${version}\" date=\"${date}\">\n"
@@ -107,6 +146,12 @@ function(velmora_read_changelog file)
       set(item "${CMAKE_MATCH_1}")
       set(in_item TRUE)
       math(EXPR items "${items} + 1")
+      if(in_unreleased AND items EQUAL 1)
+        if(next_version STREQUAL "" AND NOT maintainer STREQUAL "")
+          message(FATAL_ERROR "${file}: the unreleased changes need the version they are to be")
+        endif()
+        string(APPEND deb "velmora (${next_version}~unreleased) UNRELEASED; urgency=medium\n\n")
+      endif()
       string(APPEND deb "  * ${CMAKE_MATCH_1}\n")
     elseif(in_item AND line MATCHES "^  ([^ ].*)$")
       string(APPEND item " ${CMAKE_MATCH_1}")
@@ -116,11 +161,15 @@ function(velmora_read_changelog file)
                           "continuation indented by two spaces, not \"${line}\"")
     endif()
   endwhile()
-  if(newest_version STREQUAL "")
-    message(FATAL_ERROR "${file} names no release")
+  if(headings EQUAL 0)
+    message(FATAL_ERROR "${file} names no release and no unreleased changes")
   endif()
-  set(VELMORA_RELEASE_VERSION ${newest_version} PARENT_SCOPE)
-  set(VELMORA_RELEASE_DATE ${newest_date} PARENT_SCOPE)
+  if(NOT xml STREQUAL "")
+    set(xml "  <releases>\n${xml}  </releases>\n")
+  endif()
+  set(VELMORA_RELEASE_VERSION "${newest_version}" PARENT_SCOPE)
+  set(VELMORA_RELEASE_DATE "${newest_date}" PARENT_SCOPE)
+  set(VELMORA_UNRELEASED ${unreleased} PARENT_SCOPE)
   set(VELMORA_METAINFO_RELEASES "${xml}" PARENT_SCOPE)
   if(NOT maintainer STREQUAL "")
     set(VELMORA_DEBIAN_CHANGELOG "${deb}" PARENT_SCOPE)

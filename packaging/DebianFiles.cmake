@@ -17,7 +17,10 @@ if(VELMORA_MAINTAINER STREQUAL "")
   message(FATAL_ERROR "no maintainer address found: set DEBEMAIL=\"Name <address>\" (or DEBFULLNAME and DEBEMAIL), "
                       "or VELMORA_PACKAGE_MAINTAINER=\"Name <address>\"")
 endif()
-velmora_read_changelog(${source}/CHANGELOG.md "${VELMORA_MAINTAINER}")
+# The version the unreleased changes are to be, if there are any.
+file(STRINGS ${source}/CMakeLists.txt project_line REGEX "^project\\(Velmora VERSION ")
+string(REGEX REPLACE "^project\\(Velmora VERSION ([^ )]+).*" "\\1" next_version "${project_line}")
+velmora_read_changelog(${source}/CHANGELOG.md "${VELMORA_MAINTAINER}" "${next_version}")
 
 # "Homepage: <address>" and a line break, or nothing, so that the line it
 # stands on in control.in is the empty line between the stanzas.

@@ -3,7 +3,7 @@
 # Makes the Debian package velmora_<version>_<arch>.deb from a built tree, the
 # way debhelper would: installs it into a staging folder under /usr, adds what
 # only Debian ships (the copyright file, packaging/copyright, and the Debian
-# changelog made from CHANGELOG.md, which stand for LICENSE and CHANGELOG.md),
+# changelog made from CHANGELOG.md, which stands for CHANGELOG.md),
 # strips the program, lets dpkg-shlibdeps name the libraries it links and
 # dpkg-gencontrol write the control file (from packaging/control.in), lists
 # the md5sums, and packs it with dpkg-deb. The control data and the changelog
@@ -59,12 +59,12 @@ program=$(sed -n '/^\[Desktop Entry\]/,/^\[/{s/^Exec=//p}' "$stage/usr/share/app
 [ -f "$stage$program" ] || fail "the desktop entry starts '$program', which the install did not put there"
 # As dh_strip does: no symbols, no debug information, no compiler notes.
 strip --remove-section=.comment --remove-section=.note --strip-unneeded "$stage$program"
-# The documents as Debian ships them: the copyright file in place of LICENSE
-# (the licence's text is /usr/share/common-licenses/GPL-3), the Debian
-# changelog in place of CHANGELOG.md, whose releases it lists, compressed, as
-# dh_compress leaves it, and so is the README.
+# The documents as Debian ships them: the copyright file (the licence's text
+# is /usr/share/common-licenses/GPL-3), the Debian changelog in place of
+# CHANGELOG.md, whose releases it lists, compressed, as dh_compress leaves
+# it, and so is the README.
 doc=$stage/usr/share/doc/velmora
-rm "$doc/LICENSE" "$doc/CHANGELOG.md"
+rm "$doc/CHANGELOG.md"
 cp "$here/copyright" "$doc/copyright"
 gzip -9n <"$work/debian/changelog" >"$doc/changelog.gz"
 gzip -9n "$doc/README.md"

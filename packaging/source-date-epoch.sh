@@ -14,6 +14,12 @@ if top=$(git -C "$root" rev-parse --show-toplevel 2>/dev/null) && [ "$(cd "$top"
   git -C "$root" log -1 --format=%ct
   exit 0
 fi
+# A tarball of changes not yet released (release.sh --snapshot) has no
+# release date: git archive gave its files the commit's time, which stands in.
+if [ "$(grep -m1 '^## ' "$root/CHANGELOG.md")" = "## Unreleased" ]; then
+  stat -c %Y "$root/CHANGELOG.md"
+  exit 0
+fi
 date=$(sed -n 's/^## [^ ]* - \([0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]\)$/\1/p' "$root/CHANGELOG.md" | head -1)
 [ -n "$date" ] || { echo "source-date-epoch.sh: no release date in $root/CHANGELOG.md" >&2; exit 1; }
 date -u -d "$date" +%s

@@ -32,7 +32,7 @@ bool JapaneseFontInstalled()
                 return true;
     std::fprintf(stderr,
                  "velmora: no Japanese font found (IPAGothic or Noto Sans CJK JP); "
-                 "captions use whatever CJK font exists. Install the package fonts-ipafont-gothic.\n");
+                 "captions use whatever CJK font exists.\n");
     return false;
 }
 

@@ -74,6 +74,15 @@ void TForm::setVisible(bool visible)
     QWidget::setVisible(visible);
 }
 
+void TForm::UseLayer(QWidget* layer)
+{
+    Q_ASSERT(layer->parentWidget() == this && layer_->children().isEmpty());
+    delete layer_;
+    layer_ = layer;
+    layer_->setGeometry(rect());
+    layer_->lower();
+}
+
 void TForm::SetClientSize(int w, int h)
 {
     resize(w, h);

@@ -45,6 +45,10 @@ signals:
     void ClientResized();
 
 protected:
+    // Puts a layer of the window's own kind (one that answers keys, say) in
+    // place of the plain one, before anything has been placed on it.
+    void UseLayer(QWidget* layer);
+
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 

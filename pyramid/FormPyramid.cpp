@@ -81,7 +81,6 @@ QPushButton* MakeButton(QWidget* parent, const char* caption, int left, int top,
 
 TFormPyramid::TFormPyramid()
     : TForm(QString::fromUtf8("トランプソリテア　ピラミッド　"), 848, 590, TableGreen, Gothic(12))
-    , keyboard_(new KeyboardTable(*this)) // before any card, so that a screen reader finds each described
 {
     if (!FormPyramid)
         FormPyramid = this;
@@ -105,6 +104,15 @@ TFormPyramid::TFormPyramid()
 
     ButtonBegin = MakeButton(PanelMain, "新しいゲーム開始", 176, 8, 128, 30, Gothic(12, true));
     ButtonRevenge = MakeButton(PanelMain, "同じゲーム再挑戦", 30, 8, 128, 30, Gothic(12, true));
+    // The card layer answers the keys; it and the table's screen reader are
+    // there before any card, so that a screen reader finds each described.
+    keys_ = new TableKeys(this, game_.Board, PanelMain, ButtonBegin);
+    UseLayer(keys_);
+    accessibility_ = std::make_unique<TableAccessibility>(game_, keys_);
+    connect(keys_, &TableKeys::CursorMoved, accessibility_.get(), &TableAccessibility::CursorAt);
+    connect(keys_, &TableKeys::FocusChanged, accessibility_.get(), &TableAccessibility::TableFocus);
+    connect(keys_, &TableKeys::PressAsked, this, &TFormPyramid::PressCard);
+    connect(accessibility_.get(), &TableAccessibility::PressAsked, this, &TFormPyramid::PressCard);
     Timer = new TTimer(this);
     Timer->SetInterval(1);
     ImageTable = new TImage(Layer());
@@ -173,9 +181,6 @@ TFormPyramid::TFormPyramid()
 
 TFormPyramid::~TFormPyramid()
 {
-    // The table's keyboard reads this window's game; Qt still sends the card
-    // layer focus events while it takes the window's children down.
-    delete keyboard_;
     if (FormPyramid == this)
         FormPyramid = nullptr;
 }
@@ -202,13 +207,37 @@ void TFormPyramid::ButtonCloseClick()
 void TFormPyramid::ButtonBeginClick()
 {
     game_.NewGame();
-    keyboard_->GameStarted();
+    TableChanged(Change::Dealt);
 }
 
 void TFormPyramid::ButtonRevengeClick()
 {
     game_.Replay();
-    keyboard_->GameStarted();
+    TableChanged(Change::Dealt);
+}
+
+void TFormPyramid::TableChanged(Change change)
+{
+    if (change == Change::Dealt)
+        keys_->Dealt();
+    else
+        keys_->Follow(game_.GameRunning);
+    accessibility_->Update();
+}
+
+void TFormPyramid::PressCard(int slot)
+{
+    if (!deck_ || slot < 0 || slot >= pyramid::CardCount)
+        return;
+    TCard* card = deck_->Cards[slot];
+    // Only a card on show can be pressed, as with the mouse.
+    if (!card->Visible())
+        return;
+    const int x = CardWidth / 2, y = CardHeight / 2;
+    const QPointer<TFormPyramid> alive(this); // a press may end the game, and its box runs the event loop
+    CardMouseDown(card, mbLeft, TShiftState{}, x, y);
+    if (alive)
+        CardMouseUp(card, mbLeft, TShiftState{}, x, y);
 }
 
 void TFormPyramid::ButtonRuleClick()
@@ -267,7 +296,7 @@ void TFormPyramid::TimerTimer()
 void TFormPyramid::CardMouseDown(TGraphicControl* sender, TMouseButton button, TShiftState, int, int)
 {
     game_.CardMouseDown(static_cast<std::uint8_t>(sender->Tag), button == mbLeft);
-    keyboard_->TableChanged();
+    TableChanged(Change::Played);
 }
 
 void TFormPyramid::CardMouseUp(TGraphicControl*, TMouseButton, TShiftState, int, int) {}
@@ -367,6 +396,6 @@ void TFormPyramid::NextTickIn(std::int64_t ms)
 void TFormPyramid::ShowMessage(const std::string& text)
 {
     // The game is over: the cards go out of reach before the box opens.
-    keyboard_->TableChanged();
+    TableChanged(Change::Played);
     ::ShowMessage(text);
 }

@@ -2,9 +2,10 @@
 #pragma once
 #include "Controls.h"
 #include "Form.h"
-#include "KeyboardTable.h"
 #include "PyramidGame.h"
 #include "PyramidView.h"
+#include "TableAccessible.h"
+#include "TableKeys.h"
 #include "Timer.h"
 #include "Trump.h"
 
@@ -20,7 +21,7 @@
 // clock, and the yellow rules box. The game it owns decides everything, the
 // idle animation's drops between games and the clock during one included;
 // the window makes the sprites, paints and shows what it is told.
-class TFormPyramid : public TForm, public pyramid::PyramidView {
+class TFormPyramid : public TForm, private pyramid::PyramidView {
     Q_OBJECT
 public:
     TFormPyramid();
@@ -50,11 +51,13 @@ public:
     const TTrump* Deck() const { return deck_.get(); }
     const pyramid::PyramidGame& Game() const { return game_; }
     // The table as the keyboard and a screen reader reach it.
-    KeyboardTable* Keyboard() const { return keyboard_; }
+    TableKeys* Keys() const { return keys_; }
+    TableAccessibility& Accessibility() const { return *accessibility_; }
 
     // The clock the game reads; tests put in their own.
     std::function<std::int64_t()> SteadyNowMs;
 
+private:
     // PyramidView: what the game does to the sprites, the table and the clock.
     void CreateDeck() override;
     void MoveCard(std::uint8_t slot, int left, int top) override;
@@ -79,10 +82,18 @@ protected:
 
 private:
     void LayOut();
+    // Every change of the game reaches the table's keys and its screen
+    // reader here: a deal laid out by either game button, a press, the end.
+    enum class Change { Dealt, Played };
+    void TableChanged(Change change);
+    // What a left press does, for Space, Enter and a screen reader's press.
+    void PressCard(int slot);
 
-    KeyboardTable* keyboard_; // owned by the window's card layer
+    TableKeys* keys_ = nullptr; // the card layer, owned by the form as its layer
     std::unique_ptr<TTrump> deck_;
     pyramid::PyramidGame game_{*this};
+    // After the game it reads, so that it goes first.
+    std::unique_ptr<TableAccessibility> accessibility_;
     int dropPhase_ = 0;        // the idle drop whose turn it is, 0 .. DropsPerRepaint - 1; 0 shows
     bool memoPressed_ = false; // the left button went down on the rules box and is not yet up
 };

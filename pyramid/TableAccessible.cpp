@@ -1,25 +1,33 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TableAccessible.h"
 #include "Card.h"
-#include "CardNames.h"
 #include "Form.h"
-#include "KeyboardTable.h"
 
+#include <QAccessible>
 #include <QAccessibleWidget>
+#include <QHash>
 #include <QPointer>
+#include <QTimer>
+
+using namespace pyramid;
 
 namespace {
 
-// The table a widget is the layer of, if any: the KeyboardTable lives on the
-// layer that holds the cards.
-KeyboardTable* TableOf(QWidget* layer)
+// Each table widget and the one describing it; an entry goes with its describer.
+QHash<const QWidget*, TableAccessibility*>& Tables()
 {
-    return layer ? layer->findChild<KeyboardTable*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    static QHash<const QWidget*, TableAccessibility*> tables;
+    return tables;
+}
+
+QString Text(const std::string& text)
+{
+    return QString::fromStdString(text);
 }
 
 class CardAccessible : public QAccessibleWidget {
 public:
-    CardAccessible(TCard* card, KeyboardTable* table)
+    CardAccessible(TCard* card, TableAccessibility* table)
         : QAccessibleWidget(card, QAccessible::Button)
         , table_(table)
     {
@@ -29,9 +37,9 @@ public:
     {
         switch (t) {
         case QAccessible::Name:
-            return QString::fromStdString(CardName(Card()->Suit, Card()->Rank));
+            return Text(TableReader::CardName(Card()->Suit, Card()->Rank));
         case QAccessible::Description:
-            return table_ ? table_->CardPlace(Card()->Tag) : QString();
+            return table_ ? Text(table_->Reader().Place(Card()->Tag)) : QString();
         default:
             return QAccessibleWidget::text(t);
         }
@@ -42,12 +50,13 @@ public:
         QAccessible::State s = QAccessibleWidget::state(); // hidden cards: invisible
         if (!table_)
             return s;
+        const TableReader& reader = table_->Reader();
         const int slot = Card()->Tag;
-        s.disabled = !table_->CardPressable(slot);
+        s.disabled = !reader.Pressable(slot);
         s.focusable = true;
-        s.focused = table_->CardFocused(slot);
+        s.focused = reader.Focused(slot);
         s.checkable = true;
-        s.checked = table_->CardPicked(slot);
+        s.checked = reader.Picked(slot);
         return s;
     }
 
@@ -56,17 +65,17 @@ public:
     void doAction(const QString& name) override
     {
         if (name == pressAction() && table_)
-            table_->PressCardLater(Card()->Tag);
+            table_->PressLater(Card()->Tag);
     }
 
 private:
     TCard* Card() const { return static_cast<TCard*>(widget()); }
-    QPointer<KeyboardTable> table_;
+    QPointer<TableAccessibility> table_;
 };
 
 class TableAreaAccessible : public QAccessibleWidget {
 public:
-    TableAreaAccessible(QWidget* layer, KeyboardTable* table)
+    TableAreaAccessible(QWidget* layer, TableAccessibility* table)
         : QAccessibleWidget(layer, QAccessible::Pane)
         , table_(table)
     {
@@ -76,9 +85,9 @@ public:
     {
         switch (t) {
         case QAccessible::Name:
-            return QStringLiteral("テーブル");
+            return Text(TableReader::TableName());
         case QAccessible::Description:
-            return table_ ? table_->TableDescription() : QString();
+            return table_ ? Text(table_->Reader().Description()) : QString();
         default:
             return QAccessibleWidget::text(t);
         }
@@ -88,12 +97,12 @@ public:
     {
         QAccessible::State s = QAccessibleWidget::state();
         s.focusable = true;
-        s.focused = table_ && table_->TableFocusedItself();
+        s.focused = table_ && table_->Reader().TableFocusedItself();
         return s;
     }
 
 private:
-    QPointer<KeyboardTable> table_;
+    QPointer<TableAccessibility> table_;
 };
 
 QAccessibleInterface* TableFactory(const QString&, QObject* object)
@@ -102,26 +111,133 @@ QAccessibleInterface* TableFactory(const QString&, QObject* object)
     if (!widget)
         return nullptr;
     if (auto* card = qobject_cast<TCard*>(widget)) {
-        if (KeyboardTable* table = TableOf(card->parentWidget()))
+        if (TableAccessibility* table = TableAccessibility::Of(card->parentWidget()))
             return new CardAccessible(card, table);
         return nullptr;
     }
-    if (KeyboardTable* table = TableOf(widget))
+    if (TableAccessibility* table = TableAccessibility::Of(widget))
         return new TableAreaAccessible(widget, table);
     // The window that holds such a table is a window to a screen reader, not
     // an unnamed filler.
-    if (auto* form = qobject_cast<TForm*>(widget); form && TableOf(form->Layer()))
+    if (auto* form = qobject_cast<TForm*>(widget); form && TableAccessibility::Of(form->Layer()))
         return new QAccessibleWidget(form, QAccessible::Window);
     return nullptr;
 }
 
 } // namespace
 
-void InstallTableAccessibility()
+TableAccessibility::TableAccessibility(const PyramidGame& game, QWidget* table)
+    : table_(table)
+    , reader_(game, *this)
 {
     static const bool installed = [] {
         QAccessible::installFactory(TableFactory);
         return true;
     }();
     (void)installed;
+    Tables().insert(table, this);
+}
+
+TableAccessibility::~TableAccessibility()
+{
+    Tables().remove(table_);
+}
+
+TableAccessibility* TableAccessibility::Of(QWidget* table)
+{
+    return table ? Tables().value(table) : nullptr;
+}
+
+void TableAccessibility::Update()
+{
+    reader_.Update();
+}
+
+void TableAccessibility::CursorAt(std::optional<int> slot)
+{
+    reader_.CursorAt(slot);
+    reader_.Update();
+}
+
+void TableAccessibility::TableFocus(bool tableHasFocus)
+{
+    reader_.TableFocus(tableHasFocus);
+    reader_.Update();
+    // Once the focus event is through, Qt tells a screen reader that the
+    // table itself took the focus: the card under the cursor is named again
+    // after that.
+    if (tableHasFocus && Listening())
+        QTimer::singleShot(0, this, [this] {
+            reader_.ForgetFocus();
+            reader_.Update();
+        });
+}
+
+void TableAccessibility::PressLater(int slot)
+{
+    if (slot < 0 || slot >= CardCount)
+        return;
+    QTimer::singleShot(0, this, [this, slot] { emit PressAsked(slot); });
+}
+
+void TableAccessibility::SendEventsTo(EventSink sink)
+{
+    sink_ = std::move(sink);
+}
+
+bool TableAccessibility::Listening()
+{
+    return sink_ || QAccessible::isActive();
+}
+
+void TableAccessibility::Send(QAccessibleEvent& event)
+{
+    if (sink_)
+        sink_(event);
+    else
+        QAccessible::updateAccessibility(&event);
+}
+
+QObject* TableAccessibility::Sprite(std::uint8_t slot) const
+{
+    for (QObject* child : table_->children())
+        if (auto* card = qobject_cast<TCard*>(child); card && card->Tag == slot)
+            return card;
+    return nullptr;
+}
+
+void TableAccessibility::CardStateChanged(std::uint8_t slot, CardState state)
+{
+    QObject* sprite = Sprite(slot);
+    if (!sprite)
+        return; // no deck yet
+    QAccessible::State changed;
+    switch (state) {
+    case CardState::Pressable:
+        changed.disabled = true;
+        break;
+    case CardState::Picked:
+        changed.checked = true;
+        break;
+    case CardState::Focused:
+        changed.focused = true;
+        break;
+    }
+    QAccessibleStateChangeEvent event(sprite, changed);
+    Send(event);
+}
+
+void TableAccessibility::DescriptionChanged()
+{
+    QAccessibleEvent event(table_, QAccessible::DescriptionChanged);
+    Send(event);
+}
+
+void TableAccessibility::FocusChanged(std::optional<std::uint8_t> card)
+{
+    QObject* target = card ? Sprite(*card) : table_;
+    if (!target)
+        return;
+    QAccessibleEvent event(target, QAccessible::Focus);
+    Send(event);
 }

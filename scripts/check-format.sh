@@ -10,7 +10,7 @@
 set -u
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root" || exit 1
-dirs="app platform cards pyramid simon tools tests bench fuzz"
+dirs="app cardart platform cards pyramid simon tools tests bench fuzz"
 
 tool=${CLANG_FORMAT:-}
 if [ -z "$tool" ]; then

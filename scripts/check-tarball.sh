@@ -5,10 +5,14 @@
 # rely on the repository or on tools beyond building: unpacks it into a fresh
 # folder (no .git), configures it with the tests on and the display,
 # packaging and benchmark groups off, builds it, runs the tests with no
-# display and, when this machine can make a network namespace (root, or user
-# namespaces), with no network, and installs it into a staging folder with
-# DESTDIR. Prints every search the configure step made, the tests that ran
-# and the installed files. Warnings are errors, as in the test command.
+# display and with no network (already so when it runs with no network
+# device but the loopback one, as scripts/build-farm.sh runs it in a
+# build farm's chroot; else in a network namespace of its own where this
+# machine can make one: root, or user namespaces), and installs it into a
+# staging folder with DESTDIR. Prints every search the configure step made,
+# the tests that ran and the installed files. Warnings are errors, as in the
+# test command. Needs no root and nothing beyond the build farm's packages
+# (scripts/setup-debian.sh build-farm).
 # Usage: check-tarball.sh <velmora-<version>.tar.gz>.
 set -eu
 fail() {
@@ -17,7 +21,7 @@ fail() {
 }
 [ $# -eq 1 ] && [ -f "$1" ] || fail "usage: check-tarball.sh <velmora-<version>.tar.gz>"
 tarball=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
-work=$(mktemp -d /tmp/velmora-tarball.XXXXXX)
+work=$(mktemp -d "${TMPDIR:-/tmp}/velmora-tarball.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 tar -xzf "$tarball" -C "$work"
 set -- "$work"/velmora-*/
@@ -47,7 +51,10 @@ cmake --build "$build" -j "$(nproc)" >"$work/build.log" 2>&1 || {
 
 echo "== tests, with no display"
 offline=""
-if unshare -n true 2>/dev/null; then
+# /proc/net/dev lists the devices of the network namespace this runs in.
+if [ "$(tail -n +3 /proc/net/dev | cut -d: -f1 | tr -d ' ')" = lo ]; then
+  echo "(no network device but the loopback one: no network)"
+elif unshare -n true 2>/dev/null; then
   offline="unshare -n"
   echo "(in a network namespace of their own: no network)"
 elif unshare -rn true 2>/dev/null; then

@@ -8,7 +8,9 @@
 # Debian's tools find them: VELMORA_PACKAGE_MAINTAINER="Name <address>" when
 # set, else DEBFULLNAME and DEBEMAIL (which may be "Name <address>"), else
 # EMAIL, else NAME or the full name in the password database with the login
-# name at the machine's mail name (packaging/Maintainer.cmake).
+# name at the machine's mail name (packaging/Maintainer.cmake). One of
+# VELMORA_PACKAGE_MAINTAINER, DEBEMAIL or EMAIL must be given: an address
+# made up from the login and the host (root@host) is no one's to publish.
 #
 # The program is built in a folder of its own, <folder>/package-build, with
 # the tests off, so a machine set up for playing alone can make the package,
@@ -32,6 +34,12 @@ for arg in "$@"; do
     ;;
   esac
 done
+if [ -z "${VELMORA_PACKAGE_MAINTAINER:-}${DEBEMAIL:-}${EMAIL:-}" ]; then
+  echo "package.sh: no maintainer's address given; the package names whoever makes it. Give yours:" \
+    "DEBEMAIL=\"Name <address>\" sh scripts/package.sh ... (or DEBFULLNAME with DEBEMAIL, or EMAIL," \
+    "or VELMORA_PACKAGE_MAINTAINER)" >&2
+  exit 2
+fi
 "$root/scripts/setup-debian.sh" play
 mkdir -p "$out"
 out=$(cd "$out" && pwd)

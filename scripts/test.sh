@@ -28,7 +28,7 @@ required="-DBUILD_TESTING=ON -DVELMORA_DISPLAY_TESTS=ON -DVELMORA_PACKAGING_TEST
 
 normal() {
   # shellcheck disable=SC2086
-  "$root/scripts/build.sh" "$root/build" $required -DVELMORA_BENCHMARKS=ON || return 1
+  "$root/scripts/build.sh" "$root/build" $required -DVELMORA_BENCHMARKS=ON -DVELMORA_TOOLS=ON || return 1
   ctest --test-dir "$root/build" --output-on-failure --no-tests=error -j 2
 }
 

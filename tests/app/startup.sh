@@ -12,12 +12,13 @@
 #     status 1. Written to a full disk, either fails with status 1.
 #   startup.sh APP no-japanese-font FONTS_CONF
 #     fontconfig sees only Chinese and Korean faces: the program still starts
-#     and says on stderr which package brings the Japanese font.
+#     and says on stderr that no Japanese font was found, naming the fonts
+#     it looked for and no distribution's package.
 #   startup.sh APP no-qt-translations QT_PLUGINS
 #     Qt's translations folder (set by a qt.conf beside a copy of the program)
 #     holds no qtbase_ja.qm: the program still starts (its platform plugin
-#     from QT_PLUGINS) and says so in one line on stderr, naming the package
-#     qt6-translations-l10n.
+#     from QT_PLUGINS) and says so in one line on stderr, naming the file and
+#     the folder and no distribution's package.
 # "Still starts": on a virtual X server of its own, the Pyramid window maps,
 # and the program is still running once it has.
 set -u
@@ -106,7 +107,9 @@ no-japanese-font)
   env -u WAYLAND_DISPLAY FONTCONFIG_FILE="$3" QT_QPA_PLATFORM=xcb "$app" >"$work/out" 2>"$work/err" &
   pid=$!
   started
-  grep -q "fonts-ipafont-gothic" "$work/err" || fail "stderr does not name the package fonts-ipafont-gothic"
+  grep -q "^velmora: no Japanese font found (IPAGothic or Noto Sans CJK JP)" "$work/err" ||
+    fail "stderr does not say that no Japanese font was found"
+  ! grep -q "package" "$work/err" || fail "stderr names a package"
   ;;
 no-qt-translations)
   mkdir "$work/bin" "$work/translations"
@@ -116,9 +119,10 @@ no-qt-translations)
   env -u WAYLAND_DISPLAY QT_PLUGIN_PATH="$3" QT_QPA_PLATFORM=xcb "$work/bin/velmora" >"$work/out" 2>"$work/err" &
   pid=$!
   started
-  grep -q "^velmora: .*$work/translations.*qt6-translations-l10n" "$work/err" ||
-    fail "stderr does not name the folder and the package qt6-translations-l10n"
-  [ "$(grep -c qt6-translations-l10n "$work/err")" -eq 1 ] || fail "more than one line about the translations"
+  grep -q "^velmora: Qt's Japanese translations (qtbase_ja.qm) are not in $work/translations;" "$work/err" ||
+    fail "stderr does not name the translations and the folder"
+  [ "$(grep -c qtbase_ja "$work/err")" -eq 1 ] || fail "more than one line about the translations"
+  ! grep -q "package" "$work/err" || fail "stderr names a package"
   ;;
 *)
   fail "unknown mode"

@@ -10,8 +10,8 @@
 #include <QTextLayout>
 
 // Run with a font configuration that has Chinese and Korean faces but no
-// Japanese font at all: the substitution finds nothing and says which package
-// to install, and the captions are still drawn, with no character missing.
+// Japanese font at all: the substitution finds nothing and names the fonts it
+// looked for, and the captions are still drawn, with no character missing.
 
 class TestFontsWithoutJapanese : public QObject {
     Q_OBJECT
@@ -25,12 +25,13 @@ private slots:
         QVERIFY2(families.filter("CJK").size() > 0, qPrintable(families.join(", ")));
     }
 
-    void substitutionWarnsAndNamesThePackage()
+    void substitutionWarnsAndNamesTheFonts()
     {
         bool found = true;
         const QByteArray err = StderrOf([&] { found = InstallFontSubstitutions(); });
         QVERIFY(!found);
-        QVERIFY2(err.contains("fonts-ipafont-gothic"), err.constData());
+        QVERIFY2(err.startsWith("velmora: no Japanese font found (IPAGothic or Noto Sans CJK JP)"), err.constData());
+        QVERIFY2(!err.contains("package"), err.constData()); // what is missing, not one distribution's name for it
         QCOMPARE(err.count('\n'), 1);
     }
 

@@ -45,7 +45,8 @@ private slots:
         QVERIFY(!installed);
         QCOMPARE(err.count('\n'), 1);
         QVERIFY2(err.startsWith("velmora: "), err.constData());
-        QVERIFY2(err.contains("qt6-translations-l10n"), err.constData());
+        QVERIFY2(err.contains("Qt's Japanese translations (qtbase_ja.qm)"), err.constData());
+        QVERIFY2(!err.contains("package"), err.constData()); // what is missing, not one distribution's name for it
         QVERIFY2(err.contains(empty.path().toUtf8()), err.constData());
         QCOMPARE(EditMenuOfATextBox().first(), QStringLiteral("&Undo"));
     }

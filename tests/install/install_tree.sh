@@ -3,15 +3,19 @@
 # Installs the build with cmake --install under umask 077, as a distribution's
 # package build does, and checks the tree file by file: the program, the
 # desktop entry, the icons, the metainfo, both manual pages and the documents
-# (README.md, CHANGELOG.md, LICENSE, the very files of the sources), and
-# nothing else, none of the files only the Debian package carries; the
+# (the players' README and CHANGELOG.md, the very files of the sources; the
+# licence is the distribution's to install), and nothing else, none of the
+# files only the Debian package carries; the
 # program 755 and every other file 644 (folders take the umask, as in any
 # CMake install, until a package tool sets them). The desktop entry starts the
 # program where it was installed, and the manual pages carry the project's
 # version, the newest release's date in CHANGELOG.md, and the program's path.
-# Then the same sources configured with VELMORA_INSTALL_GAMESDIR=bin and the
-# prefix /opt/velmora, installed with DESTDIR: the program is in bin/ (and no
-# games/ is made), and the entry and the pages name /opt/velmora/bin/velmora.
+# Then the same sources configured as Fedora configures them, with
+# VELMORA_INSTALL_GAMESDIR=bin, the prefix /opt/velmora and the documents in
+# a CMAKE_INSTALL_DOCDIR of its own, installed with DESTDIR: the program is in
+# bin/ (and no games/ is made), the documents where DOCDIR says, the entry and
+# the pages name /opt/velmora/bin/velmora and the pages that folder, and
+# install_manifest.txt lists every file without DESTDIR.
 # That second tree is configured but not compiled: its install takes the
 # program built here, which is the same program, and only where things go
 # differs.
@@ -29,18 +33,27 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 umask 077
 
-# What the pages must say, read here from the sources themselves.
+# What the pages must say, read here from the sources themselves: the newest
+# release's date, or "Unreleased" while CHANGELOG.md begins with changes not
+# yet released.
 version=$(sed -n 's/^project(Velmora VERSION \([0-9][^ )]*\).*/\1/p' "$src/CMakeLists.txt")
-date=$(sed -n 's/^## [^ ]* - \([0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]\)$/\1/p' "$src/CHANGELOG.md" | head -1)
+if [ "$(grep -m1 '^## ' "$src/CHANGELOG.md")" = "## Unreleased" ]; then
+  date=Unreleased
+else
+  date=$(sed -n 's/^## [^ ]* - \([0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]\)$/\1/p' "$src/CHANGELOG.md" | head -1)
+fi
 [ -n "$version" ] && [ -n "$date" ] || { echo "FAIL: no version in CMakeLists.txt or no release date in CHANGELOG.md"; exit 1; }
 
 # check_tree <root> <program folder> <program's path as it runs> <program's path the pages name>
+#   <documents folder under root> <documents folder the pages name>
 check_tree() {
   root=$1
+  docs=$5
   echo "== $root"
   printf '%s\n' "$2/velmora" share/applications/velmora.desktop \
-    share/doc/velmora/CHANGELOG.md share/doc/velmora/LICENSE share/doc/velmora/README.md \
+    "$docs/CHANGELOG.md" "$docs/README.md" \
     share/icons/hicolor/128x128/apps/velmora.png share/icons/hicolor/32x32/apps/velmora.png \
+    share/icons/hicolor/48x48/apps/velmora.png \
     share/icons/hicolor/scalable/apps/velmora.svg share/man/ja/man6/velmora.6.gz share/man/man6/velmora.6.gz \
     share/metainfo/io.github.velmora.velmora.metainfo.xml | LC_ALL=C sort >"$work/want"
   (cd "$root" && find . ! -type d | sed 's|^\./||' | LC_ALL=C sort) >"$work/got"
@@ -54,9 +67,9 @@ check_tree() {
   done)
   [ -z "$bad" ] || fail "under umask 077, files of a mode other than 644: $bad"
   [ "$(stat -c %a "$root/$2/velmora" 2>/dev/null)" = 755 ] || fail "the program is not mode 755"
-  for f in README.md CHANGELOG.md LICENSE; do
-    cmp -s "$src/$f" "$root/share/doc/velmora/$f" || fail "share/doc/velmora/$f is not the sources' $f"
-  done
+  cmp -s "$src/CHANGELOG.md" "$root/$docs/CHANGELOG.md" || fail "$docs/CHANGELOG.md is not the sources' CHANGELOG.md"
+  cmp -s "$src/packaging/README.player.md" "$root/$docs/README.md" ||
+    fail "$docs/README.md is not the players' README (packaging/README.player.md)"
 
   entry=$root/share/applications/velmora.desktop
   exec_line=$(sed -n '/^\[Desktop Entry\]/,/^\[/{s/^Exec=//p}' "$entry" 2>/dev/null | head -1)
@@ -69,6 +82,7 @@ check_tree() {
     [ "$th" = ".TH VELMORA 6 $date \"Velmora $version\" \"${page#*:}\"" ] ||
       fail "${page%:*} begins '$th', expected version $version and date $date"
     gzip -dc "$file" 2>/dev/null | grep -qxF ".I $4" || fail "${page%:*} does not name the program as $4"
+    gzip -dc "$file" 2>/dev/null | grep -qxF ".I $6/" || fail "${page%:*} does not name the documents as $6/"
     gzip -dc "$file" 2>/dev/null | grep -q '@[A-Z_]*@' && fail "${page%:*} has a name CMake left unfilled"
   done
 }
@@ -79,12 +93,15 @@ cmake --install "$build" --prefix "$work/usr" >"$work/install.log" 2>&1 || {
   exit 1
 }
 games=$(cached VELMORA_INSTALL_GAMESDIR)
-check_tree "$work/usr" "$games" "$work/usr/$games/velmora" "$(cached CMAKE_INSTALL_PREFIX)/$games/velmora"
+prefix=$(cached CMAKE_INSTALL_PREFIX)
+check_tree "$work/usr" "$games" "$work/usr/$games/velmora" "$prefix/$games/velmora" share/doc/velmora \
+  "$prefix/share/doc/velmora"
 
 # The same sources with the program in bin/ under /opt/velmora.
 tree=$work/bin-build
 cmake -S "$src" -B "$tree" -G "$(cached CMAKE_GENERATOR)" "-DCMAKE_CXX_COMPILER=$(cached CMAKE_CXX_COMPILER)" \
-  -DBUILD_TESTING=OFF -DCMAKE_INSTALL_PREFIX=/opt/velmora -DVELMORA_INSTALL_GAMESDIR=bin >"$work/configure.log" 2>&1 &&
+  -DBUILD_TESTING=OFF -DCMAKE_INSTALL_PREFIX=/opt/velmora -DVELMORA_INSTALL_GAMESDIR=bin \
+  -DCMAKE_INSTALL_DOCDIR=share/doc/velmora-1 >"$work/configure.log" 2>&1 &&
   cmake --build "$tree" --target velmora_package_files >"$work/build.log" 2>&1 || {
   cat "$work/configure.log" "$work/build.log" 2>/dev/null
   echo "FAIL: cannot configure the sources with VELMORA_INSTALL_GAMESDIR=bin"
@@ -98,7 +115,16 @@ DESTDIR=$work/stage cmake --install "$tree" >"$work/install.log" 2>&1 || {
   exit 1
 }
 [ "$(ls "$work/stage")" = opt ] || fail "DESTDIR holds $(ls "$work/stage"), not opt alone"
-check_tree "$work/stage/opt/velmora" bin /opt/velmora/bin/velmora /opt/velmora/bin/velmora
+check_tree "$work/stage/opt/velmora" bin /opt/velmora/bin/velmora /opt/velmora/bin/velmora share/doc/velmora-1 \
+  /opt/velmora/share/doc/velmora-1
+# The manifest names the files as they will lie once the staged tree is in
+# place, DESTDIR left out, each one once.
+(cd "$work/stage" && find . ! -type d | sed 's|^\.||' | LC_ALL=C sort) >"$work/staged"
+LC_ALL=C sort "$tree/install_manifest.txt" >"$work/manifest"
+diff -u "$work/staged" "$work/manifest" >"$work/diff" || {
+  cat "$work/diff"
+  fail "install_manifest.txt differs from the staged files (+ listed, not staged; - staged, not listed)"
+}
 
 [ "$failed" -eq 0 ] || exit 1
 echo "PASS: both installs hold exactly the files above, with their modes, Exec lines and manual pages"

@@ -15,7 +15,7 @@
 # Before lintian: the files only the package carries, made when it is made.
 # Its changelog lists CHANGELOG.md's newest release as dpkg reads it, signed
 # by the maintainer taken from the environment at that moment (DEBEMAIL here),
-# and the copyright file is packaging/copyright, in place of LICENSE.
+# and the copyright file is packaging/copyright.
 # Usage: lintian.sh <build folder>.
 set -u
 build=$1
@@ -35,20 +35,30 @@ deb=$(sh "$root/packaging/make-deb.sh" "$build" "$work" 2>"$work/make-deb.log") 
   fail "make-deb.sh could not make the package"
 }
 echo "== the package's changelog and copyright file"
-signed=$(DEBEMAIL="Hana Sato <hana@example.org>" sh "$root/packaging/make-deb.sh" "$build" "$work/signed" 2>"$work/make-deb.log") || {
+signed=$(DEBEMAIL="Hana Sato <hana@example.org>" SOURCE_DATE_EPOCH=1798859045 sh "$root/packaging/make-deb.sh" "$build" "$work/signed" 2>"$work/make-deb.log") || {
   cat "$work/make-deb.log"
   fail "make-deb.sh with DEBEMAIL set could not make the package"
 }
 dpkg-deb -x "$signed" "$work/tree"
 doc=$work/tree/usr/share/doc/velmora
 heading=$(grep -m1 '^## ' "$root/CHANGELOG.md")
+# Changes not yet released are the entry <next version>~unreleased for the
+# distribution UNRELEASED, dated when the package is made.
+next=$(sed -n 's/^project(Velmora VERSION \([0-9][^ )]*\).*/\1/p' "$root/CMakeLists.txt")
 [ -f "$doc/changelog.gz" ] || fail "the package has no usr/share/doc/velmora/changelog.gz"
 gzip -dc "$doc/changelog.gz" >"$work/changelog"
 parsed=$(dpkg-parsechangelog -l "$work/changelog" -S Version)
 stamped=$(dpkg-parsechangelog -l "$work/changelog" -S Date)
 signer=$(dpkg-parsechangelog -l "$work/changelog" -S Maintainer)
-[ "## $parsed - $(date -u -d "$stamped" +%F)" = "$heading" ] ||
-  fail "the changelog's newest entry is $parsed of $stamped, CHANGELOG.md's '$heading'"
+if [ "$heading" = "## Unreleased" ]; then
+  [ "$parsed" = "$next~unreleased" ] && [ "$(dpkg-parsechangelog -l "$work/changelog" -S Distribution)" = UNRELEASED ] ||
+    fail "the changelog's newest entry is $parsed, not $next~unreleased for UNRELEASED"
+  [ "$stamped" = "Sat, 02 Jan 2027 03:04:05 +0000" ] ||
+    fail "the unreleased entry is dated $stamped, not SOURCE_DATE_EPOCH (2027-01-02 03:04:05 UTC)"
+else
+  [ "## $parsed - $(date -u -d "$stamped" +%F)" = "$heading" ] ||
+    fail "the changelog's newest entry is $parsed of $stamped, CHANGELOG.md's '$heading'"
+fi
 [ "$signer" = "Hana Sato <hana@example.org>" ] && [ "$(dpkg-deb -f "$signed" Maintainer)" = "$signer" ] ||
   fail "with DEBEMAIL='Hana Sato <hana@example.org>' the changelog is signed '$signer', the Maintainer is '$(dpkg-deb -f "$signed" Maintainer)'"
 cmp -s "$root/packaging/copyright" "$doc/copyright" || fail "usr/share/doc/velmora/copyright is not packaging/copyright"

@@ -8,7 +8,9 @@
 #   packaging/Changelog.cmake, which turns CHANGELOG.md into the metainfo's
 #     releases and a Debian changelog: several releases in order, text that
 #     XML must escape, a ";" and brackets kept, weekdays on both sides of
-#     March, and the malformed files it must refuse.
+#     March, changes not yet released, and the malformed files it must refuse;
+# and scripts/package.sh, which with no address given stops before it builds,
+# saying how to give one.
 # Usage: metadata.sh.
 set -u
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -67,12 +69,14 @@ fi
 
 cat >"$work/changelog.cmake" <<EOF
 include($root/packaging/Changelog.cmake)
-velmora_read_changelog(\${in} "Hana Sato <hana@example.org>")
+velmora_read_changelog(\${in} "Hana Sato <hana@example.org>" "\${next}")
 file(WRITE \${out}.xml "\${VELMORA_METAINFO_RELEASES}")
 file(WRITE \${out}.deb "\${VELMORA_DEBIAN_CHANGELOG}")
-file(WRITE \${out}.newest "\${VELMORA_RELEASE_VERSION} \${VELMORA_RELEASE_DATE}")
+file(WRITE \${out}.newest "\${VELMORA_RELEASE_VERSION} \${VELMORA_RELEASE_DATE} \${VELMORA_UNRELEASED}")
 EOF
-read_changelog() { cmake "-Din=$1" "-Dout=$work/out" -P "$work/changelog.cmake" >"$work/log" 2>&1; }
+read_changelog() { # <file> [<next version>]
+  SOURCE_DATE_EPOCH=1798859045 cmake "-Din=$1" "-Dnext=${2:-}" "-Dout=$work/out" -P "$work/changelog.cmake" >"$work/log" 2>&1
+}
 
 cat >"$work/CHANGELOG.md" <<'EOF'
 # Changelog
@@ -94,6 +98,7 @@ The introduction; it may say anything [even this].
 - First release.
 EOF
 cat >"$work/expected.xml" <<'EOF'
+  <releases>
     <release version="1.2.0" date="2027-03-01">
       <description>
         <ul>
@@ -116,6 +121,7 @@ cat >"$work/expected.xml" <<'EOF'
         </ul>
       </description>
     </release>
+  </releases>
 EOF
 cat >"$work/expected.deb" <<'EOF'
 velmora (1.2.0) unstable; urgency=medium
@@ -141,16 +147,51 @@ EOF
 if read_changelog "$work/CHANGELOG.md"; then
   diff -u "$work/expected.xml" "$work/out.xml" || fail "the metainfo's releases differ from the expected ones above"
   diff -u "$work/expected.deb" "$work/out.deb" || fail "the Debian changelog differs from the expected one above"
-  [ "$(cat "$work/out.newest")" = "1.2.0 2027-03-01" ] || fail "newest release '$(cat "$work/out.newest")'"
+  [ "$(cat "$work/out.newest")" = "1.2.0 2027-03-01 FALSE" ] || fail "newest release '$(cat "$work/out.newest")'"
 else
   cat "$work/log"
   fail "a well-formed CHANGELOG.md was refused"
 fi
 
+# Changes not yet released, above the releases: left out of the metainfo, and
+# first in the Debian changelog as the next version's, dated SOURCE_DATE_EPOCH
+# (2027-01-02 03:04:05 UTC, a Saturday).
+{
+  printf '# Changelog\n\n## Unreleased\n\n- Keys for everything.\n  Even the clock.\n\n'
+  sed -n '/^## 1.2.0/,$p' "$work/CHANGELOG.md"
+} >"$work/unreleased.md"
+{
+  printf 'velmora (1.3.0~unreleased) UNRELEASED; urgency=medium\n\n  * Keys for everything.\n    Even the clock.\n\n'
+  printf ' -- Hana Sato <hana@example.org>  Sat, 02 Jan 2027 03:04:05 +0000\n\n'
+  cat "$work/expected.deb"
+} >"$work/expected-unreleased.deb"
+if read_changelog "$work/unreleased.md" 1.3.0; then
+  diff -u "$work/expected.xml" "$work/out.xml" || fail "with unreleased changes, the metainfo's releases differ"
+  diff -u "$work/expected-unreleased.deb" "$work/out.deb" || fail "with unreleased changes, the Debian changelog differs"
+  [ "$(cat "$work/out.newest")" = "1.2.0 2027-03-01 TRUE" ] || fail "newest release '$(cat "$work/out.newest")'"
+else
+  cat "$work/log"
+  fail "a CHANGELOG.md with unreleased changes was refused"
+fi
+# Before any release: no metainfo releases at all, and an empty Unreleased
+# section is allowed.
+printf '# Changelog\n\n## Unreleased\n\n- First.\n' >"$work/first.md"
+if read_changelog "$work/first.md" 1.0.0; then
+  [ ! -s "$work/out.xml" ] || fail "unreleased changes alone gave metainfo releases: $(cat "$work/out.xml")"
+  [ "$(head -n1 "$work/out.deb")" = "velmora (1.0.0~unreleased) UNRELEASED; urgency=medium" ] ||
+    fail "unreleased changes alone gave the Debian entry '$(head -n1 "$work/out.deb")'"
+  [ "$(cat "$work/out.newest")" = "  TRUE" ] || fail "newest release '$(cat "$work/out.newest")', expected none"
+else
+  cat "$work/log"
+  fail "a CHANGELOG.md of unreleased changes alone was refused"
+fi
+printf '# Changelog\n\n## Unreleased\n\n## 1.0.0 - 2026-12-15\n\n- First.\n' >"$work/empty.md"
+read_changelog "$work/empty.md" 1.0.1 || { cat "$work/log"; fail "an empty Unreleased section was refused"; }
+
 # Files that must be refused, each with the reason it names.
-refused() { # <what> <message part> <text>
+refused() { # <what> <message part> <text> [<next version>]
   printf '%s\n' "$3" >"$work/bad.md"
-  if read_changelog "$work/bad.md"; then
+  if read_changelog "$work/bad.md" "${4:-}"; then
     fail "$1 was taken"
   elif ! grep -q "$2" "$work/log"; then
     cat "$work/log"
@@ -170,6 +211,32 @@ refused "a line that is neither item nor continuation" 'in a release, a line is'
 - First.
 Stray text.'
 refused "a file without releases" 'names no release' '# Changelog'
+refused "Unreleased below a release" 'comes before every release' '## 1.0.0 - 2026-12-15
+
+- First.
+
+## Unreleased
+
+- Later.'
+refused "unreleased changes to be a version already released" 'not after the release' '## Unreleased
+
+- Later.
+
+## 1.2.0 - 2027-03-01
+
+- First.' 1.2.0
+refused "Unreleased given a version" 'a release heading is' '## 1.0.0 - Unreleased
+
+- First.'
+
+# No address in the environment: the package would name root@host.
+if env -i PATH="$PATH" HOME="$work" sh "$root/scripts/package.sh" "$work/unsigned" >"$work/log" 2>&1; then
+  fail "package.sh with no address given went ahead"
+elif ! grep -qF 'DEBEMAIL="Name <address>" sh scripts/package.sh' "$work/log"; then
+  cat "$work/log"
+  fail "package.sh with no address given does not say how to give one"
+fi
+[ ! -e "$work/unsigned" ] || fail "package.sh with no address given made $work/unsigned"
 
 [ "$failed" -eq 0 ] || exit 1
-echo "PASS: maintainer and changelog as worked out by hand"
+echo "PASS: maintainer, changelog and package.sh's address as worked out by hand"

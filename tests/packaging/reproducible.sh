@@ -2,9 +2,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package twice from the commit the source folder is at,
 # with scripts/package.sh, each time from a fresh clone in a folder of its own
-# (different paths and path lengths), one after the other, with a different
-# umask, time zone and locale, and checks that the two packages are the same
-# bytes. When they differ, it names the archive members of the package and
+# (different paths and path lengths) and into a build folder of its own, one
+# inside its clone and one outside it at another depth, one after the other,
+# with a different umask, time zone and locale, and checks that the two
+# packages are the same bytes. When they differ, it names the archive members of the package and
 # the files in them that differ, the package's files before its control files
 # (and shows diffoscope's report when that is installed). Uncommitted changes
 # are left out: the clones hold the commit.
@@ -38,25 +39,25 @@ else
   done
 fi
 
-# build <checkout> <umask> <time zone> <locale>: the package, in <checkout>/build.
+# build <checkout> <build folder> <umask> <time zone> <locale>: the package, in <build folder>.
 build() {
   started=$(date +%s)
   (
-    umask "$2"
+    umask "$3"
     cd /
-    TZ=$3 LC_ALL=$4 sh "$1/scripts/package.sh" "$1/build"
+    DEBEMAIL="Hana Sato <hana@example.org>" TZ=$4 LC_ALL=$5 sh "$1/scripts/package.sh" "$2"
   ) >"$1.log" 2>&1 || {
     tail -n 40 "$1.log"
     fail "scripts/package.sh failed in $1"
   }
-  set -- "$1"/build/velmora_*.deb
+  set -- "$2"/velmora_*.deb
   [ -f "$1" ] || fail "no velmora_*.deb made in $(dirname "$1")"
-  echo "built $(basename "$1") in $(($(date +%s) - started)) s: $(sha256sum "$1" | cut -d' ' -f1)"
+  echo "built $(basename "$1") in $(dirname "$1") in $(($(date +%s) - started)) s: $(sha256sum "$1" | cut -d' ' -f1)"
 }
-build "$first" 022 UTC C.UTF-8
-build "$second" 002 Asia/Tokyo C
+build "$first" "$first/build" 022 UTC C.UTF-8
+build "$second" "$work/out/packages" 002 Asia/Tokyo C
 one=$(echo "$first"/build/velmora_*.deb)
-two=$(echo "$second"/build/velmora_*.deb)
+two=$(echo "$work"/out/packages/velmora_*.deb)
 [ "$(basename "$one")" = "$(basename "$two")" ] || fail "the packages are named $(basename "$one") and $(basename "$two")"
 if cmp -s "$one" "$two"; then
   echo "PASS: both builds made the same $(basename "$one")"

@@ -105,6 +105,8 @@ for f in "$@"; do
   [ -f "$f" ] && [ "$f" != "$small" ] && larger=$((larger + 1))
 done
 [ "$larger" -ge 1 ] || fail "Icon=$icon has no size larger than 32x32"
+# The smallest size the icon theme specification asks every theme's icon to have.
+[ -f "$hicolor/48x48/apps/$icon.png" ] || fail "Icon=$icon has no 48x48 picture in hicolor"
 if [ -f "$small" ]; then
   for f in "$hicolor"/*x*/apps/"$icon".png; do
     want=$(basename "$(dirname "$(dirname "$f")")")
@@ -151,11 +153,14 @@ printf '%s\n' "$ascii" | LC_ALL=C grep -q '[^ -~]' && fail "under LC_ALL=C the E
 
 # The newest release, read from CHANGELOG.md here, against the metainfo's
 # first release.
-heading=$(grep -m1 '^## ' "$(cached CMAKE_HOME_DIRECTORY)/CHANGELOG.md")
+# Changes not yet released ("## Unreleased") are no release of the metainfo's.
+heading=$(grep '^## ' "$(cached CMAKE_HOME_DIRECTORY)/CHANGELOG.md" | grep -v -m1 '^## Unreleased$')
 version=$(echo "$heading" | sed -n 's/^## \([^ ]*\) - .*/\1/p')
 date=$(echo "$heading" | sed -n 's/^## [^ ]* - \(.*\)$/\1/p')
 release=$(sed -n 's|.*<release version="\([^"]*\)" date="\([^"]*\)">.*|\1 \2|p' "$metainfo" | head -1)
-[ "$release" = "$version $date" ] || fail "the metainfo's newest release is '$release', CHANGELOG.md's is '$version $date'"
+[ "$release" = "${version:+$version $date}" ] ||
+  fail "the metainfo's newest release is '$release', CHANGELOG.md's is '$version $date'"
+grep -q '<releases>' "$metainfo" && [ -z "$version" ] && fail "the metainfo lists releases, CHANGELOG.md none"
 grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" || fail "the metainfo names no GPL-3.0-or-later licence"
 
 [ "$failed" -eq 0 ] || exit 1

@@ -3,6 +3,8 @@
 // colours, the frame every card shares, the ink of each suit, the pips of the
 // number cards, and that the generator reproduces the file exactly.
 
+#include "SheetFile.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QProcess>
@@ -15,17 +17,17 @@
 
 namespace {
 
-constexpr int SheetWidth = 936;
-constexpr int SheetHeight = 480;
-constexpr int CellWidth = 72;
-constexpr int CellHeight = 96;
+constexpr int SheetWidth = SheetFile::Width;
+constexpr int SheetHeight = SheetFile::Height;
+constexpr int CellWidth = SheetFile::CellWidth;
+constexpr int CellHeight = SheetFile::CellHeight;
 constexpr int FrameRight = 70;  // last column of the black frame
 constexpr int FrameBottom = 94; // last row of the black frame
-constexpr int PixelOffset = 118;
-constexpr int RowBytes = 468;
-constexpr int FileSize = 224758;
-constexpr int TableOffset = 54;
-constexpr int TableEntries = 16;
+constexpr int PixelOffset = SheetFile::PixelOffset;
+constexpr int RowBytes = SheetFile::RowBytes;
+constexpr int FileSize = SheetFile::FileSize;
+constexpr int TableOffset = SheetFile::TableOffset;
+constexpr int TableEntries = SheetFile::TableEntries;
 constexpr int UsedEntries = 10;
 constexpr int BackRow = 4;
 constexpr int BackColumn = 0;
@@ -43,9 +45,7 @@ bool IsRedSuit(int suit)
     return suit == 1 || suit == 2;
 }
 
-struct Rgb {
-    int red, green, blue;
-};
+using Rgb = SheetFile::Rgb;
 
 } // namespace
 
@@ -70,15 +70,13 @@ private slots:
     void generatorReproducesSheet();
 
 private:
-    int Pixel(int x, int y) const;
-    int CellPixel(int row, int column, int x, int y) const
-    {
-        return Pixel(column * CellWidth + x, row * CellHeight + y);
-    }
-    Rgb Colour(int index) const;
-    int IndexOf(Rgb colour) const;
+    int Pixel(int x, int y) const { return file.Pixel(x, y); }
+    int CellPixel(int row, int column, int x, int y) const { return file.CellPixel(row, column, x, y); }
+    Rgb Colour(int index) const { return file.Colour(index); }
+    int IndexOf(Rgb colour) const { return file.IndexOf(colour); }
     QByteArray CellBytes(int row, int column) const;
 
+    SheetFile file{QStringLiteral(VELMORA_CARDSHEET_BMP)};
     QByteArray sheet;
     int black = -1;
     int white = -1;
@@ -86,38 +84,13 @@ private:
 
 void TestCardSheet::initTestCase()
 {
-    QFile file(QStringLiteral(VELMORA_CARDSHEET_BMP));
-    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.errorString()));
-    sheet = file.readAll();
+    QVERIFY2(file.Error().isEmpty(), qPrintable(file.Error()));
+    sheet = file.Bytes();
     QCOMPARE(sheet.size(), FileSize);
     black = IndexOf({0, 0, 0});
     white = IndexOf({255, 255, 255});
     QVERIFY2(black >= 0, "no black in the colour table");
     QVERIFY2(white >= 0, "no white in the colour table");
-}
-
-int TestCardSheet::Pixel(int x, int y) const
-{
-    const int storedRow = SheetHeight - 1 - y; // bottom row first
-    const auto byte = static_cast<unsigned char>(sheet[PixelOffset + storedRow * RowBytes + x / 2]);
-    return x % 2 == 0 ? byte >> 4 : byte & 0x0F;
-}
-
-Rgb TestCardSheet::Colour(int index) const
-{
-    const int at = TableOffset + 4 * index;
-    auto byte = [&](int offset) { return int(static_cast<unsigned char>(sheet[at + offset])); };
-    return {byte(2), byte(1), byte(0)};
-}
-
-int TestCardSheet::IndexOf(Rgb colour) const
-{
-    for (int index = 0; index < TableEntries; ++index) {
-        const Rgb entry = Colour(index);
-        if (entry.red == colour.red && entry.green == colour.green && entry.blue == colour.blue)
-            return index;
-    }
-    return -1;
 }
 
 QByteArray TestCardSheet::CellBytes(int row, int column) const
@@ -379,9 +352,9 @@ void TestCardSheet::generatorReproducesSheet()
     QCOMPARE(generator.exitStatus(), QProcess::NormalExit);
     QCOMPARE(generator.exitCode(), 0);
 
-    QFile file(output);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const QByteArray generated = file.readAll();
+    QFile written(output);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QByteArray generated = written.readAll();
     QCOMPARE(generated.size(), sheet.size());
     QVERIFY2(generated == sheet,
              "the generator draws a different sheet: regenerate resources/cardsheet.bmp and docs/cardsheet.png");

@@ -20,7 +20,7 @@ void PutLong(std::vector<std::uint8_t>& bytes, std::uint32_t value)
 
 } // namespace
 
-std::vector<std::uint8_t> BmpWriter::Encode(const Canvas& canvas)
+std::vector<std::uint8_t> BmpWriter::Encode(const ArtCanvas& canvas)
 {
     // Rows are padded to whole 32-bit words.
     const std::uint32_t rowBytes = std::uint32_t((canvas.Width() + PixelsPerByte - 1) / PixelsPerByte + 3) / 4 * 4;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "Canvas.h"
+#include "ArtCanvas.h"
 
 #include <cstdint>
 #include <vector>
@@ -15,5 +15,5 @@ public:
     static constexpr int ColourTableSize = 4 * Palette::TableSize;
     static constexpr int PixelDataOffset = FileHeaderSize + InfoHeaderSize + ColourTableSize;
 
-    static std::vector<std::uint8_t> Encode(const Canvas& canvas);
+    static std::vector<std::uint8_t> Encode(const ArtCanvas& canvas);
 };

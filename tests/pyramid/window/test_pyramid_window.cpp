@@ -688,7 +688,7 @@ private slots:
             return;
         }
         TFormPyramid window; // its own clocks, not the test's
-        const std::int64_t read = window.MonotonicMs();
+        const std::int64_t read = window.SteadyNowMs();
         const std::int64_t boot = ClockMs(CLOCK_BOOTTIME), monotonic = ClockMs(CLOCK_MONOTONIC);
         const QByteArray clocks = QString("the window's clock reads %1 ms, the boot clock %2 ms, the monotonic %3 ms")
                                       .arg(read)

@@ -94,7 +94,7 @@ private slots:
 
     void cleanup()
     {
-        KeyboardTable::SetEventSink(nullptr);
+        form->Accessibility().SendEventsTo(nullptr);
         trump.reset();
         form.reset();
     }
@@ -124,7 +124,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), Named(from));
         Key(Qt::Key_F6);
         QCOMPARE(QApplication::focusWidget(), Table());
-        QVERIFY(form->Keyboard()->HasFocus());
+        QVERIFY(form->Keys()->hasFocus());
         QVERIFY(!form->MemoRule->isVisible());
         Key(leaveKey, leaveKey == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
         QVERIFY(QApplication::focusWidget());
@@ -196,7 +196,7 @@ private slots:
         form->ButtonBeginClick();
         Key(Qt::Key_F6);
         const int apex = Game().Board[1][1];
-        QCOMPARE(form->Keyboard()->Frame()->geometry(), Sprite(apex)->geometry().adjusted(-4, -4, 4, 4));
+        QCOMPARE(form->Keys()->Frame()->geometry(), Sprite(apex)->geometry().adjusted(-4, -4, 4, 4));
         Key(Qt::Key_Space);
         QCOMPARE(Game().ClickState, ClickWaitFirst);
         QVERIFY(Sprite(apex)->Visible());
@@ -229,20 +229,20 @@ private slots:
         for (Cell cell : take) {
             Key(Qt::Key_Escape);
             Key(Qt::Key_F6);
-            while (form->Keyboard()->Cursor().At().Row > 1)
+            while (form->Keys()->Cursor().At().Row > 1)
                 Key(Qt::Key_Up); // back to the apex, which no removal here takes
             KeysTo(cell.Row, cell.Col);
-            QCOMPARE(form->Keyboard()->Cursor().At(), cell);
+            QCOMPARE(form->Keys()->Cursor().At(), cell);
             Key(Qt::Key_Space);
         }
         const Cell last = take.back();
         QCOMPARE(Game().Board[last.Row][last.Col], EMPTY);
-        const Cell now = form->Keyboard()->Cursor().At();
+        const Cell now = form->Keys()->Cursor().At();
         const int slot = Game().Board[now.Row][now.Col];
         QVERIFY(slot != EMPTY);
         QVERIFY(std::abs(now.Row - last.Row) <= 1);
-        QCOMPARE(form->Keyboard()->Frame()->geometry(), Sprite(slot)->geometry().adjusted(-4, -4, 4, 4));
-        QVERIFY(form->Keyboard()->Frame()->isVisible());
+        QCOMPARE(form->Keys()->Frame()->geometry(), Sprite(slot)->geometry().adjusted(-4, -4, 4, 4));
+        QVERIFY(form->Keys()->Frame()->isVisible());
     }
 
     // A click on a card keeps the keyboard focus where it was: after it,
@@ -296,11 +296,11 @@ private slots:
         const std::uint32_t seed = RandSeed;
         Key(Qt::Key_F6);
         QCOMPARE(QApplication::focusWidget(), Table());
-        QVERIFY(!form->Keyboard()->Cursor().Active());
+        QVERIFY(!form->Keys()->Cursor().Active());
         for (int key : {Qt::Key_Down, Qt::Key_Right, Qt::Key_Space, Qt::Key_Return})
             Key(key);
-        QVERIFY(!form->Keyboard()->Frame()->isVisible());
-        QVERIFY(form->Keyboard()->TableFocusedItself());
+        QVERIFY(!form->Keys()->Frame()->isVisible());
+        QVERIFY(form->Accessibility().Reader().TableFocusedItself());
         QCOMPARE(RandSeed, seed);
         QCOMPARE(Game().GameRunning, false);
         QCOMPARE(form->grab(form->ImageTable->geometry()).toImage(), before); // the table, untouched
@@ -343,7 +343,7 @@ private slots:
     // focused under the cursor of the focused table; each change is sent.
     void screenReaderStatesAndEvents()
     {
-        KeyboardTable::SetEventSink(RecordEvent);
+        form->Accessibility().SendEventsTo(RecordEvent);
         form->ButtonBeginClick();
         for (int s = 0; s < 52; ++s) {
             const Cell home = Game().CardPlace[s];

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Canvas.h"
+#include "ArtCanvas.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -11,7 +11,7 @@ constexpr int SampleUnits = 2 * SamplesPerSide; // sample centres sit on odd uni
 constexpr int CoverageNeeded = SamplesPerSide * SamplesPerSide / 2;
 } // namespace
 
-Canvas::Canvas(int pictureWidth, int pictureHeight, Palette::Index ground)
+ArtCanvas::ArtCanvas(int pictureWidth, int pictureHeight, Palette::Index ground)
     : width(pictureWidth)
     , height(pictureHeight)
     , clip{0, 0, pictureWidth, pictureHeight}
@@ -19,20 +19,20 @@ Canvas::Canvas(int pictureWidth, int pictureHeight, Palette::Index ground)
 {
 }
 
-void Canvas::Set(int x, int y, Palette::Index colour)
+void ArtCanvas::Set(int x, int y, Palette::Index colour)
 {
     if (clip.Contains(x, y) && x >= 0 && y >= 0 && x < width && y < height)
         pixels[std::size_t(y) * std::size_t(width) + std::size_t(x)] = colour;
 }
 
-void Canvas::FillRect(const PixelRect& rect, Palette::Index colour)
+void ArtCanvas::FillRect(const PixelRect& rect, Palette::Index colour)
 {
     for (int y = rect.top; y <= rect.Bottom(); ++y)
         for (int x = rect.left; x <= rect.Right(); ++x)
             Set(x, y, colour);
 }
 
-void Canvas::FrameRect(const PixelRect& rect, Palette::Index colour)
+void ArtCanvas::FrameRect(const PixelRect& rect, Palette::Index colour)
 {
     for (int x = rect.left; x <= rect.Right(); ++x) {
         Set(x, rect.top, colour);
@@ -44,7 +44,7 @@ void Canvas::FrameRect(const PixelRect& rect, Palette::Index colour)
     }
 }
 
-void Canvas::Line(int x0, int y0, int x1, int y1, Palette::Index colour)
+void ArtCanvas::Line(int x0, int y0, int x1, int y1, Palette::Index colour)
 {
     const int dx = std::abs(x1 - x0);
     const int dy = -std::abs(y1 - y0);
@@ -67,7 +67,7 @@ void Canvas::Line(int x0, int y0, int x1, int y1, Palette::Index colour)
     }
 }
 
-std::vector<bool> Canvas::Rasterise(const Shape& shape, const Placement& placement, PixelRect& area) const
+std::vector<bool> ArtCanvas::Rasterise(const Shape& shape, const Placement& placement, PixelRect& area) const
 {
     const PixelRect& target = placement.target;
     const int unitsAcross = target.width * SampleUnits;
@@ -114,7 +114,7 @@ std::vector<bool> Canvas::Rasterise(const Shape& shape, const Placement& placeme
     return mask;
 }
 
-void Canvas::FillShape(const Shape& shape, const Placement& placement, Palette::Index colour)
+void ArtCanvas::FillShape(const Shape& shape, const Placement& placement, Palette::Index colour)
 {
     PixelRect area{};
     const std::vector<bool> mask = Rasterise(shape, placement, area);
@@ -124,34 +124,54 @@ void Canvas::FillShape(const Shape& shape, const Placement& placement, Palette::
                 Set(area.left + x, area.top + y, colour);
 }
 
-void Canvas::FillShapeOutlined(const Shape& shape, const Placement& placement, Palette::Index colour,
-                               Palette::Index outline)
+void ArtCanvas::FillShapeOutlined(const Shape& shape, const Placement& placement, Palette::Index colour,
+                                  Palette::Index outline, int outlineWidth)
 {
     PixelRect area{};
     const std::vector<bool> mask = Rasterise(shape, placement, area);
+    PaintOutlined(mask, area, colour, outline, outlineWidth);
+}
+
+void ArtCanvas::FillRectOutlined(const PixelRect& rect, Palette::Index colour, Palette::Index outline, int outlineWidth)
+{
+    PaintOutlined(std::vector<bool>(std::size_t(rect.width) * std::size_t(rect.height), true), rect, colour, outline,
+                  outlineWidth);
+}
+
+void ArtCanvas::PaintOutlined(const std::vector<bool>& mask, const PixelRect& area, Palette::Index colour,
+                              Palette::Index outline, int outlineWidth)
+{
     auto inside = [&](int x, int y) {
         return x >= 0 && y >= 0 && x < area.width && y < area.height
             && mask[std::size_t(y) * std::size_t(area.width) + std::size_t(x)];
     };
-    // The outline is every pixel outside the area that shares an edge with it.
-    for (int y = -1; y <= area.height; ++y) {
-        for (int x = -1; x <= area.width; ++x) {
+    // A round ring: as thick across a slope as along a row or a column.
+    std::vector<std::pair<int, int>> reach;
+    for (int dy = -outlineWidth; dy <= outlineWidth; ++dy)
+        for (int dx = -outlineWidth; dx <= outlineWidth; ++dx)
+            if ((dx != 0 || dy != 0) && dx * dx + dy * dy <= outlineWidth * outlineWidth)
+                reach.emplace_back(dx, dy);
+    auto ringed = [&](int x, int y) {
+        return std::any_of(reach.begin(), reach.end(), [&](auto d) { return inside(x + d.first, y + d.second); });
+    };
+    for (int y = -outlineWidth; y < area.height + outlineWidth; ++y) {
+        for (int x = -outlineWidth; x < area.width + outlineWidth; ++x) {
             if (inside(x, y))
                 Set(area.left + x, area.top + y, colour);
-            else if (inside(x - 1, y) || inside(x + 1, y) || inside(x, y - 1) || inside(x, y + 1))
+            else if (ringed(x, y))
                 Set(area.left + x, area.top + y, outline);
         }
     }
 }
 
-void Canvas::CopyTurned(const PixelRect& source, int pivotSumX, int pivotSumY)
+void ArtCanvas::CopyTurned(const PixelRect& source, int pivotSumX, int pivotSumY)
 {
     for (int y = source.top; y <= source.Bottom(); ++y)
         for (int x = source.left; x <= source.Right(); ++x)
             Set(pivotSumX - x, pivotSumY - y, At(x, y));
 }
 
-void Canvas::FlipHorizontally(const PixelRect& rect)
+void ArtCanvas::FlipHorizontally(const PixelRect& rect)
 {
     for (int y = rect.top; y <= rect.Bottom(); ++y) {
         for (int left = rect.left, right = rect.Right(); left < right; ++left, --right) {

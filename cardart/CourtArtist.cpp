@@ -16,20 +16,21 @@ constexpr int King = 13;
 
 // The panel leaves the corner indices free and is symmetric under the turn.
 constexpr PixelRect Panel{12, 5, TurnSumX - 2 * 12 + 1, TurnSumY - 2 * 5 + 1};
-constexpr PixelRect UpperHalf{Panel.left + 1, Panel.top + 1, Panel.width - 2, CentreY - Panel.top - 1};
 constexpr int SuitSignX = 19;
 constexpr int SuitSignY = 12;
 constexpr int SuitSignSize = 9;
 
 } // namespace
 
-void CourtArtist::Draw(Canvas& canvas, int cellLeft, int cellTop, Suit suit, int rank)
+void CourtArtist::Draw(FacePainter& painter, Suit suit, int rank)
 {
     const CourtStyle& style = CourtStyles::Of(suit, rank);
-    CourtPainter painter(canvas, cellLeft, cellTop);
-    const PixelRect upper{cellLeft + UpperHalf.left, cellTop + UpperHalf.top, UpperHalf.width, UpperHalf.height};
+    // The upper half of the picture: inside the panel's frame, above its middle line.
+    const PixelRect inside = painter.Grid().Inside(Panel);
+    const int middle = painter.Grid().Dot(Panel.left, CentreY).top;
+    const PixelRect upper{inside.left, inside.top, inside.width, middle - inside.top};
 
-    canvas.SetClip(upper);
+    painter.ClipTo(upper);
     DrawRobe(painter, style, rank);
     DrawHead(painter, style, rank);
     DrawHeadwear(painter, style, rank);
@@ -41,18 +42,18 @@ void CourtArtist::Draw(Canvas& canvas, int cellLeft, int cellTop, Suit suit, int
         CourtProps::Draw(painter, style);
         DrawArm(painter, style);
     }
-    FaceArtist::DrawSign(canvas, suit, cellLeft + SuitSignX, cellTop + SuitSignY, SuitSignSize, SuitSignSize, false,
+    FaceArtist::DrawSign(painter, suit, SuitSignX, SuitSignY, SuitSignSize, SuitSignSize, false,
                          FaceArtist::InkOf(suit));
     if (style.facesLeft)
-        canvas.FlipHorizontally(upper);
+        painter.FlipHorizontally(upper);
 
-    canvas.ResetClip();
-    canvas.CopyTurned(upper, 2 * cellLeft + TurnSumX, 2 * cellTop + TurnSumY);
-    canvas.FrameRect({cellLeft + Panel.left, cellTop + Panel.top, Panel.width, Panel.height}, Black);
-    canvas.Line(cellLeft + Panel.left, cellTop + CentreY, cellLeft + Panel.Right(), cellTop + CentreY, Black);
+    painter.ResetClip();
+    painter.CopyTurned(upper);
+    painter.Frame(Panel, Black);
+    painter.Line(Panel.left, CentreY, Panel.Right(), CentreY, Black);
 }
 
-void CourtArtist::DrawRobe(CourtPainter& painter, const CourtStyle& style, int rank)
+void CourtArtist::DrawRobe(FacePainter& painter, const CourtStyle& style, int rank)
 {
     painter.Inked(
         Shape()
@@ -81,7 +82,7 @@ void CourtArtist::DrawRobe(CourtPainter& painter, const CourtStyle& style, int r
     }
 }
 
-void CourtArtist::DrawHead(CourtPainter& painter, const CourtStyle& style, int rank)
+void CourtArtist::DrawHead(FacePainter& painter, const CourtStyle& style, int rank)
 {
     if (rank == Queen) {
         // Long hair that falls on the shoulders.
@@ -113,7 +114,7 @@ void CourtArtist::DrawHead(CourtPainter& painter, const CourtStyle& style, int r
     }
 }
 
-void CourtArtist::DrawHeadwear(CourtPainter& painter, const CourtStyle& style, int rank)
+void CourtArtist::DrawHeadwear(FacePainter& painter, const CourtStyle& style, int rank)
 {
     if (rank == King) {
         painter.Inked(Shape()
@@ -144,7 +145,7 @@ void CourtArtist::DrawHeadwear(CourtPainter& painter, const CourtStyle& style, i
     }
 }
 
-void CourtArtist::DrawArm(CourtPainter& painter, const CourtStyle& style)
+void CourtArtist::DrawArm(FacePainter& painter, const CourtStyle& style)
 {
     painter.Inked(Shape().AddPolygon({{U(41), U(33)}, {U(45), U(31)}, {U(49.5), U(37.5)}, {U(46), U(40.5)}}),
                   style.sleeve);

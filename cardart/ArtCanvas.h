@@ -28,11 +28,11 @@ struct Placement {
     bool turned = false;
 };
 
-// A paletted picture with the few drawing operations the artwork needs. All
-// drawing is limited to the clip rectangle.
-class Canvas {
+// A paletted picture with the few drawing operations the artwork needs, in
+// its own pixels. All drawing is limited to the clip rectangle.
+class ArtCanvas {
 public:
-    Canvas(int pictureWidth, int pictureHeight, Palette::Index ground);
+    ArtCanvas(int pictureWidth, int pictureHeight, Palette::Index ground);
 
     int Width() const { return width; }
     int Height() const { return height; }
@@ -48,9 +48,13 @@ public:
 
     // A pixel is painted when at least half of its 4 x 4 samples fall inside.
     void FillShape(const Shape& shape, const Placement& placement, Palette::Index colour);
-    // Same, with a one-pixel outline around the outside of the filled area.
+    // Same, ringed outside the filled area by every pixel whose centre lies
+    // within `outlineWidth` of a filled pixel's centre: one pixel wide, the
+    // pixels that share an edge with the area.
     void FillShapeOutlined(const Shape& shape, const Placement& placement, Palette::Index colour,
-                           Palette::Index outline);
+                           Palette::Index outline, int outlineWidth = 1);
+    // A rectangle filled and ringed the same way.
+    void FillRectOutlined(const PixelRect& rect, Palette::Index colour, Palette::Index outline, int outlineWidth);
 
     // Copies the pixels of source turned by 180 degrees about the point
     // (pivotSumX / 2, pivotSumY / 2): pixel (x, y) goes to (pivotSumX - x, pivotSumY - y).
@@ -62,6 +66,8 @@ public:
 
 private:
     std::vector<bool> Rasterise(const Shape& shape, const Placement& placement, PixelRect& area) const;
+    void PaintOutlined(const std::vector<bool>& mask, const PixelRect& area, Palette::Index colour,
+                       Palette::Index outline, int outlineWidth);
 
     int width;
     int height;

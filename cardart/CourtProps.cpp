@@ -4,11 +4,13 @@
 using namespace Palette;
 
 namespace {
-// Shafts and blades stand in one column just outside the hand.
-constexpr double ShaftX = 48.5;
+// Shafts and blades stand in one column just outside the hand; a shaft is
+// that one column of pixels.
+constexpr int Shaft = 48;
+constexpr double ShaftX = Shaft + 0.5;
 } // namespace
 
-void CourtProps::Draw(CourtPainter& painter, const CourtStyle& style)
+void CourtProps::Draw(FacePainter& painter, const CourtStyle& style)
 {
     switch (style.prop) {
     case Prop::Sword:
@@ -38,7 +40,7 @@ void CourtProps::Draw(CourtPainter& painter, const CourtStyle& style)
     }
 }
 
-void CourtProps::Sword(CourtPainter& painter)
+void CourtProps::Sword(FacePainter& painter)
 {
     painter.Inked(
         Shape().AddPolygon({{U(47.5), U(36)}, {U(47.5), U(11)}, {U(48.5), U(8.5)}, {U(49.5), U(11)}, {U(49.5), U(36)}}),
@@ -47,9 +49,9 @@ void CourtProps::Sword(CourtPainter& painter)
     painter.Inked(Shape().AddEllipse(U(ShaftX), U(42.5), U(1.4), U(1.4)), Gold);
 }
 
-void CourtProps::Sceptre(CourtPainter& painter, const CourtStyle& style)
+void CourtProps::Sceptre(FacePainter& painter, const CourtStyle& style)
 {
-    painter.Inked(Shape().AddPolygon({{U(47.8), U(15)}, {U(49.2), U(15)}, {U(49.2), U(46)}, {U(47.8), U(46)}}), Gold);
+    painter.InkedBar({Shaft, 15, 1, 31}, Gold);
     // A fleur at the top: three leaves over a collar.
     painter.Inked(Shape()
                       .AddEllipse(U(ShaftX), U(11), U(1.6), U(3))
@@ -60,15 +62,15 @@ void CourtProps::Sceptre(CourtPainter& painter, const CourtStyle& style)
     painter.Dot(48, 14, style.accent);
 }
 
-void CourtProps::Axe(CourtPainter& painter)
+void CourtProps::Axe(FacePainter& painter)
 {
-    painter.Inked(Shape().AddPolygon({{U(47.8), U(9)}, {U(49.2), U(9)}, {U(49.2), U(46)}, {U(47.8), U(46)}}), Brown);
+    painter.InkedBar({Shaft, 9, 1, 37}, Brown);
     painter.Inked(
         Shape().AddPolygon({{U(49.2), U(12)}, {U(54.5), U(9)}, {U(55.5), U(14.5)}, {U(54.5), U(20)}, {U(49.2), U(17)}}),
         Grey);
 }
 
-void CourtProps::Orb(CourtPainter& painter, const CourtStyle& style)
+void CourtProps::Orb(FacePainter& painter, const CourtStyle& style)
 {
     // Held up on the palm, so it is drawn over the hand.
     painter.Inked(Shape()
@@ -80,7 +82,7 @@ void CourtProps::Orb(CourtPainter& painter, const CourtStyle& style)
     painter.Line(47, 31, 47, 34, style.accent);
 }
 
-void CourtProps::Flower(CourtPainter& painter, const CourtStyle& style)
+void CourtProps::Flower(FacePainter& painter, const CourtStyle& style)
 {
     painter.Line(48, 38, 50, 24, Green);
     painter.Inked(Shape().AddPolygon({{U(49.5), U(31)}, {U(53.5), U(28)}, {U(52), U(31.5)}}), Green);
@@ -96,15 +98,15 @@ void CourtProps::Flower(CourtPainter& painter, const CourtStyle& style)
     painter.Fill(Shape().AddEllipse(U(centreX), U(centreY), U(1.2), U(1.2)), style.accent == Gold ? Red : Gold);
 }
 
-void CourtProps::Spear(CourtPainter& painter)
+void CourtProps::Spear(FacePainter& painter)
 {
-    painter.Inked(Shape().AddPolygon({{U(47.8), U(14)}, {U(49.2), U(14)}, {U(49.2), U(46)}, {U(47.8), U(46)}}), Brown);
+    painter.InkedBar({Shaft, 14, 1, 32}, Brown);
     painter.Inked(Shape().AddPolygon({{U(ShaftX), U(7)}, {U(51), U(12)}, {U(ShaftX), U(15)}, {U(46), U(12)}}), Grey);
 }
 
-void CourtProps::Halberd(CourtPainter& painter)
+void CourtProps::Halberd(FacePainter& painter)
 {
-    painter.Inked(Shape().AddPolygon({{U(47.8), U(10)}, {U(49.2), U(10)}, {U(49.2), U(46)}, {U(47.8), U(46)}}), Brown);
+    painter.InkedBar({Shaft, 10, 1, 36}, Brown);
     painter.Inked(Shape()
                       .AddPolygon({{U(ShaftX), U(7)}, {U(49.5), U(11)}, {U(47.5), U(11)}})
                       .AddPolygon({{U(49.2), U(12)}, {U(54), U(11)}, {U(54), U(18)}, {U(49.2), U(16)}})
@@ -112,9 +114,9 @@ void CourtProps::Halberd(CourtPainter& painter)
                   Grey);
 }
 
-void CourtProps::Leaf(CourtPainter& painter)
+void CourtProps::Leaf(FacePainter& painter)
 {
-    painter.Inked(Shape().AddPolygon({{U(47.8), U(28)}, {U(49.2), U(28)}, {U(49.2), U(40)}, {U(47.8), U(40)}}), Brown);
+    painter.InkedBar({Shaft, 28, 1, 12}, Brown);
     painter.Inked(Shape()
                       .AddEllipse(U(ShaftX), U(20), U(3.2), U(7))
                       .AddPolygon({{U(ShaftX), U(11)}, {U(50), U(14)}, {U(47), U(14)}}),
