@@ -71,7 +71,7 @@ done
 began=$(date +%s)
 
 echo "Building (Release) in $build ..." >&2
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DVELMORA_BENCHMARKS=ON >/dev/null
 cmake --build "$build" -j2 --target velmora velmora_reference velmora_mapwait velmora_cputime >/dev/null
 app=$build/app/velmora
 ref=$build/bench/velmora_reference

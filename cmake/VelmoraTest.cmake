@@ -59,8 +59,9 @@ function(velmora_require_program var program package)
   if(NOT ${var})
     message(FATAL_ERROR "${program} not found on PATH; the tests need it. Install the Debian package ${package} "
                         "(scripts/setup-debian.sh installs everything the tests use), or leave out the group of "
-                        "tests that needs it (-DVELMORA_DISPLAY_TESTS=OFF, -DVELMORA_PACKAGING_TESTS=OFF), or "
-                        "configure with -DBUILD_TESTING=OFF to build without the tests.")
+                        "tests that needs it (-DVELMORA_DISPLAY_TESTS=OFF, -DVELMORA_PACKAGING_TESTS=OFF, "
+                        "-DVELMORA_SYSTEM_TESTS=OFF), or configure with -DBUILD_TESTING=OFF to build without the "
+                        "tests.")
   endif()
   set(${var} ${${var}} PARENT_SCOPE)
 endfunction()

@@ -24,7 +24,8 @@ stage() { # name, then the command
 
 # Set on every configure, so that a build folder's cache can never leave the
 # tests (or a group of them) out or let a warning through.
-required="-DBUILD_TESTING=ON -DVELMORA_DISPLAY_TESTS=ON -DVELMORA_PACKAGING_TESTS=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON"
+required="-DBUILD_TESTING=ON -DVELMORA_DISPLAY_TESTS=ON -DVELMORA_PACKAGING_TESTS=ON -DVELMORA_SYSTEM_TESTS=ON
+  -DCMAKE_COMPILE_WARNING_AS_ERROR=ON"
 
 normal() {
   # shellcheck disable=SC2086

@@ -44,40 +44,41 @@ else
 fi
 [ -n "$version" ] && [ -n "$date" ] || { echo "FAIL: no version in CMakeLists.txt or no release date in CHANGELOG.md"; exit 1; }
 
-# check_tree <root> <program folder> <program's path as it runs> <program's path the pages name>
-#   <documents folder under root> <documents folder the pages name>
+# check_tree <staging folder> <prefix as installed> <program as installed> <program the pages name>
+#   <documents folder as installed> <documents folder the pages name>
+# Every path but the staging folder is absolute, as the install sees it:
+# whatever the build was given, nothing is installed outside DESTDIR.
 check_tree() {
-  root=$1
-  docs=$5
-  echo "== $root"
-  printf '%s\n' "$2/velmora" share/applications/velmora.desktop \
-    "$docs/CHANGELOG.md" "$docs/README.md" \
-    share/icons/hicolor/128x128/apps/velmora.png share/icons/hicolor/32x32/apps/velmora.png \
-    share/icons/hicolor/48x48/apps/velmora.png \
-    share/icons/hicolor/scalable/apps/velmora.svg share/man/ja/man6/velmora.6.gz share/man/man6/velmora.6.gz \
-    share/metainfo/io.github.velmora.velmora.metainfo.xml | LC_ALL=C sort >"$work/want"
-  (cd "$root" && find . ! -type d | sed 's|^\./||' | LC_ALL=C sort) >"$work/got"
+  stage=$1
+  share=$2/share
+  echo "== $stage$2"
+  printf '%s\n' "$3" "$share/applications/velmora.desktop" "$5/CHANGELOG.md" "$5/README.md" \
+    "$share/icons/hicolor/128x128/apps/velmora.png" "$share/icons/hicolor/32x32/apps/velmora.png" \
+    "$share/icons/hicolor/48x48/apps/velmora.png" "$share/icons/hicolor/scalable/apps/velmora.svg" \
+    "$share/man/ja/man6/velmora.6.gz" "$share/man/man6/velmora.6.gz" \
+    "$share/metainfo/io.github.velmora.velmora.metainfo.xml" | LC_ALL=C sort >"$work/want"
+  (cd "$stage" && find . ! -type d | sed 's|^\.||' | LC_ALL=C sort) >"$work/got"
   diff -u "$work/want" "$work/got" >"$work/diff" || {
     cat "$work/diff"
     fail "the installed files differ from the list above (+ installed, not expected; - expected, missing)"
   }
   cat "$work/got"
-  bad=$(cd "$root" && find . -type f ! -perm 644 ! -path "./$2/velmora" | while read -r f; do
+  bad=$(cd "$stage" && find . -type f ! -perm 644 ! -path ".$3" | while read -r f; do
     echo "$(stat -c %a "$f") $f"
   done)
   [ -z "$bad" ] || fail "under umask 077, files of a mode other than 644: $bad"
-  [ "$(stat -c %a "$root/$2/velmora" 2>/dev/null)" = 755 ] || fail "the program is not mode 755"
-  cmp -s "$src/CHANGELOG.md" "$root/$docs/CHANGELOG.md" || fail "$docs/CHANGELOG.md is not the sources' CHANGELOG.md"
-  cmp -s "$src/packaging/README.player.md" "$root/$docs/README.md" ||
-    fail "$docs/README.md is not the players' README (packaging/README.player.md)"
+  [ "$(stat -c %a "$stage$3" 2>/dev/null)" = 755 ] || fail "the program is not mode 755"
+  cmp -s "$src/CHANGELOG.md" "$stage$5/CHANGELOG.md" || fail "$5/CHANGELOG.md is not the sources' CHANGELOG.md"
+  cmp -s "$src/packaging/README.player.md" "$stage$5/README.md" ||
+    fail "$5/README.md is not the players' README (packaging/README.player.md)"
 
-  entry=$root/share/applications/velmora.desktop
+  entry=$stage$share/applications/velmora.desktop
   exec_line=$(sed -n '/^\[Desktop Entry\]/,/^\[/{s/^Exec=//p}' "$entry" 2>/dev/null | head -1)
   [ "$exec_line" = "$3" ] || fail "the desktop entry has Exec=$exec_line, expected Exec=$3"
   echo "Exec=$exec_line"
 
   for page in man/man6/velmora.6.gz:Games man/ja/man6/velmora.6.gz:ゲーム; do
-    file=$root/share/${page%:*}
+    file=$stage$share/${page%:*}
     th=$(gzip -dc "$file" 2>/dev/null | grep '^\.TH ')
     [ "$th" = ".TH VELMORA 6 $date \"Velmora $version\" \"${page#*:}\"" ] ||
       fail "${page%:*} begins '$th', expected version $version and date $date"
@@ -87,15 +88,40 @@ check_tree() {
   done
 }
 
-cmake --install "$build" --prefix "$work/usr" >"$work/install.log" 2>&1 || {
+# check_manifest <staging folder> <build folder>: install_manifest.txt names
+# the files as they will lie once the staged tree is in place, DESTDIR left
+# out, each one once.
+check_manifest() {
+  (cd "$1" && find . ! -type d | sed 's|^\.||' | LC_ALL=C sort) >"$work/staged"
+  LC_ALL=C sort "$2/install_manifest.txt" >"$work/manifest"
+  diff -u "$work/staged" "$work/manifest" >"$work/diff" || {
+    cat "$work/diff"
+    fail "install_manifest.txt differs from the staged files (+ listed, not staged; - staged, not listed)"
+  }
+}
+
+# The build as it is, installed to another prefix than it was configured
+# with: the entry starts the program where it now lies, the pages name where
+# the build meant it to be. Folders given as absolute paths stay as given.
+here=$work/usr
+DESTDIR=$work/dest cmake --install "$build" --prefix "$here" >"$work/install.log" 2>&1 || {
   cat "$work/install.log"
   echo "FAIL: cmake --install $build"
   exit 1
 }
 games=$(cached VELMORA_INSTALL_GAMESDIR)
 prefix=$(cached CMAKE_INSTALL_PREFIX)
-check_tree "$work/usr" "$games" "$work/usr/$games/velmora" "$prefix/$games/velmora" share/doc/velmora \
-  "$prefix/share/doc/velmora"
+docdir=$(cached CMAKE_INSTALL_DOCDIR)
+case $games in
+/*) program=$games/velmora named=$games/velmora ;;
+*) program=$here/$games/velmora named=$prefix/$games/velmora ;;
+esac
+case ${docdir:=share/doc/velmora} in
+/*) docs=$docdir named_docs=$docdir ;;
+*) docs=$here/$docdir named_docs=$prefix/$docdir ;;
+esac
+check_tree "$work/dest" "$here" "$program" "$named" "$docs" "$named_docs"
+check_manifest "$work/dest" "$build"
 
 # The same sources with the program in bin/ under /opt/velmora.
 tree=$work/bin-build
@@ -115,16 +141,9 @@ DESTDIR=$work/stage cmake --install "$tree" >"$work/install.log" 2>&1 || {
   exit 1
 }
 [ "$(ls "$work/stage")" = opt ] || fail "DESTDIR holds $(ls "$work/stage"), not opt alone"
-check_tree "$work/stage/opt/velmora" bin /opt/velmora/bin/velmora /opt/velmora/bin/velmora share/doc/velmora-1 \
-  /opt/velmora/share/doc/velmora-1
-# The manifest names the files as they will lie once the staged tree is in
-# place, DESTDIR left out, each one once.
-(cd "$work/stage" && find . ! -type d | sed 's|^\.||' | LC_ALL=C sort) >"$work/staged"
-LC_ALL=C sort "$tree/install_manifest.txt" >"$work/manifest"
-diff -u "$work/staged" "$work/manifest" >"$work/diff" || {
-  cat "$work/diff"
-  fail "install_manifest.txt differs from the staged files (+ listed, not staged; - staged, not listed)"
-}
+check_tree "$work/stage" /opt/velmora /opt/velmora/bin/velmora /opt/velmora/bin/velmora \
+  /opt/velmora/share/doc/velmora-1 /opt/velmora/share/doc/velmora-1
+check_manifest "$work/stage" "$tree"
 
 [ "$failed" -eq 0 ] || exit 1
 echo "PASS: both installs hold exactly the files above, with their modes, Exec lines and manual pages"

@@ -18,7 +18,7 @@ if [ "$(id -u)" -eq 0 ]; then
 elif command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then
   sudo="sudo -n"
 else
-  fail "installing a package needs root or passwordless sudo (run the tests as root, or ctest -LE packaging)"
+  fail "installing a package needs root or passwordless sudo (run the tests as root, or leave this one out: ctest -LE system)"
 fi
 for tool in apt-get:apt dpkg-query:dpkg man:man-db Xvfb:xvfb xdotool:xdotool xprop:x11-utils convert:imagemagick; do
   command -v "${tool%%:*}" >/dev/null 2>&1 || fail "${tool%%:*} is not installed (Debian package ${tool#*:})"

@@ -162,6 +162,11 @@ release=$(sed -n 's|.*<release version="\([^"]*\)" date="\([^"]*\)">.*|\1 \2|p' 
   fail "the metainfo's newest release is '$release', CHANGELOG.md's is '$version $date'"
 grep -q '<releases>' "$metainfo" && [ -z "$version" ] && fail "the metainfo lists releases, CHANGELOG.md none"
 grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" || fail "the metainfo names no GPL-3.0-or-later licence"
+# FSFAP lets the file be copied provided its copyright notice and the licence's
+# own notice stay with it: the installed file carries both.
+grep -q 'SPDX-FileCopyrightText: 20[0-9-]* The Velmora developers' "$metainfo" || fail "the metainfo carries no copyright notice"
+tr -s ' \n' '  ' <"$metainfo" | grep -qF "$(tr -s ' \n' '  ' <"$(cached CMAKE_HOME_DIRECTORY)/LICENSES/FSFAP.txt")" ||
+  fail "the metainfo does not carry the FSFAP notice of LICENSES/FSFAP.txt"
 
 [ "$failed" -eq 0 ] || exit 1
 echo "PASS: entry, metainfo, icons and manual pages agree (id $id, Icon=$icon, Exec=$(key Exec))"

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""How the golden numbers of tst_game.cpp (and of the drops of
-test_pyramid_window.cpp) were worked out.
+"""How the golden numbers of tst_pyramid_game.cpp (and of the drops of
+tst_pyramid_window.cpp) were worked out.
 
 The game's generator and deal generator written out again from how the game
 is described, sharing nothing with the program's code: the generator is
@@ -10,7 +10,7 @@ RandSeed := RandSeed * 134775813 + 1 mod 2^32, a draw of n gives
 an empty table, each card on an open cell drawn from two lists. The script
 first checks itself against the deal from state 0 that the game's worked
 example gives, then prints the draws, generator states, placements and apexes
-that the table of tst_game.cpp expects. It is not part of the test run:
+that the table of tst_pyramid_game.cpp expects. It is not part of the test run:
     python3 tests/pyramid/golden/game_golden.py
 """
 
@@ -176,7 +176,7 @@ def main():
     print(f"  first tick from it: {idle_tick(g)}, state after {g.state}")
     print(f"  the next idle tick: {idle_tick(g)}, state after {g.state}")
 
-    # test_pyramid_window.cpp: a drop draws over the client area as the
+    # tst_pyramid_window.cpp: a drop draws over the client area as the
     # window has it now, bar included.
     print("an idle tick on a window of another size:")
     for state, width, height in ((2024, 840, 727), (99999, 1000, 727), (7, 1000, 500), (2000000000, 600, 400)):

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Works out the expected values of the Simple Simon sequencing tests
-(tst_SimonGame.cpp) and of the deck's shuffle test (tests/cards/test_cards.cpp)
+(tst_simon_game.cpp) and of the deck's shuffle test (tests/cards/tst_cards.cpp)
 from the rules alone, without the program: the shared generator, the idle
 tick's three draws, the shuffle's 51 exchanges, the deal, and the moves of the
 winning line up to its first complete suit. Run it with python3; it prints
