@@ -18,7 +18,23 @@ namespace {
 using pyramid::PanelHeight, pyramid::TableHeight, pyramid::TableWidth;
 
 constexpr TColor TableGreen = RGB(32, 176, 32);
-constexpr int ButtonCloseRightMargin = 30; // as far from the right edge as the replay button is from the left
+// The window as stored; FormCreate then gives the client area its size.
+constexpr int StoredWidth = 848;
+constexpr int StoredHeight = 590;
+constexpr int FontHeight = 12; // the window's and the bar's buttons'
+constexpr int ClockFontHeight = 13;
+// The bar's controls, in the bar's coordinates.
+constexpr QRect ButtonRevengeBounds(30, 8, 128, 30);
+constexpr QRect ButtonBeginBounds(176, 8, 128, 30);
+constexpr QRect PanelTimeBounds(340, 6, 158, 32);
+constexpr QRect ButtonRuleBounds(541, 10, 125, 29);
+constexpr QRect ButtonCloseBounds(693, 8, 128, 30); // as designed; LayOut anchors it to the right edge
+constexpr int ButtonCloseRightMargin = 30;          // as far from the right edge as the replay button is from the left
+// The rules box over the middle of the table, yellow with navy text.
+constexpr QRect MemoRuleBounds(172, 188, 505, 321);
+constexpr TColor MemoRuleColor = clYellow;
+constexpr TColor MemoRuleTextColor = clNavy;
+constexpr int MemoRuleMargin = 2;
 // The idle animation drops a face every tick but shows them on screen four at
 // a time: each repaint wakes the display server, which costs far more than
 // the drop itself, and a pile growing fifteen times a second looks the same.
@@ -50,7 +66,7 @@ void SetLineHeight(QTextEdit* edit, int pixels)
     QTextBlockFormat format;
     format.setLineHeight(pixels, QTextBlockFormat::FixedHeight);
     cursor.mergeBlockFormat(format);
-    edit->document()->setDocumentMargin(2);
+    edit->document()->setDocumentMargin(MemoRuleMargin);
 }
 
 TFontSpec Gothic(int height, bool bold = false)
@@ -68,11 +84,10 @@ QString ClockName(QString caption)
     return QString::fromUtf8("経過時間 ") + caption;
 }
 
-QPushButton* MakeButton(QWidget* parent, const char* caption, int left, int top, int width, int height,
-                        const TFontSpec& font)
+QPushButton* MakeButton(QWidget* parent, const char* caption, const QRect& bounds, const TFontSpec& font)
 {
     auto* button = new QPushButton(QString::fromUtf8(caption), parent);
-    button->setGeometry(left, top, width, height);
+    button->setGeometry(bounds);
     button->setFont(MakeFont(font));
     button->setAutoDefault(false);
     return button;
@@ -80,7 +95,8 @@ QPushButton* MakeButton(QWidget* parent, const char* caption, int left, int top,
 } // namespace
 
 TFormPyramid::TFormPyramid()
-    : TForm(QString::fromUtf8("トランプソリテア　ピラミッド　"), 848, 590, TableGreen, Gothic(12))
+    : TForm(QString::fromUtf8("トランプソリテア　ピラミッド　"), StoredWidth, StoredHeight, TableGreen,
+            Gothic(FontHeight))
 {
     if (!FormPyramid)
         FormPyramid = this;
@@ -102,8 +118,8 @@ TFormPyramid::TFormPyramid()
     panelPalette.setColor(QPalette::Window, panelPalette.color(QPalette::Button));
     PanelMain->setPalette(panelPalette);
 
-    ButtonBegin = MakeButton(PanelMain, "新しいゲーム開始", 176, 8, 128, 30, Gothic(12, true));
-    ButtonRevenge = MakeButton(PanelMain, "同じゲーム再挑戦", 30, 8, 128, 30, Gothic(12, true));
+    ButtonBegin = MakeButton(PanelMain, "新しいゲーム開始", ButtonBeginBounds, Gothic(FontHeight, true));
+    ButtonRevenge = MakeButton(PanelMain, "同じゲーム再挑戦", ButtonRevengeBounds, Gothic(FontHeight, true));
     // The card layer answers the keys; it and the table's screen reader are
     // there before any card, so that a screen reader finds each described.
     keys_ = new TableKeys(this, game_.Board, PanelMain, ButtonBegin);
@@ -121,15 +137,15 @@ TFormPyramid::TFormPyramid()
     // cold copies a repaint become one warm burst. What is shown is the same.
     ImageTable->HoldBackCopies(DropsHeldBack);
     ImageTable->SetOpaqueWhereCovered(true);
-    ButtonClose = MakeButton(PanelMain, "終了", 693, 8, 128, 30, Gothic(12));
+    ButtonClose = MakeButton(PanelMain, "終了", ButtonCloseBounds, Gothic(FontHeight));
 
     MemoRule = new QTextEdit(this);
     MemoRule->setAcceptRichText(false);
-    MemoRule->setGeometry(172, 188, 505, 321);
+    MemoRule->setGeometry(MemoRuleBounds);
     MemoRule->setFont(MakeFont(Gothic(RuleFontHeight)));
     QPalette memoPalette = MemoRule->palette();
-    memoPalette.setColor(QPalette::Base, QColor(255, 255, 0));
-    memoPalette.setColor(QPalette::Text, QColor(0, 0, 128));
+    memoPalette.setColor(QPalette::Base, QColor(ToQRgb(MemoRuleColor)));
+    memoPalette.setColor(QPalette::Text, QColor(ToQRgb(MemoRuleTextColor)));
     MemoRule->setPalette(memoPalette);
     MemoRule->setLineWrapMode(QTextEdit::WidgetWidth);
     MemoRule->setTabChangesFocus(true); // Tab moves on to the buttons, as in any dialog
@@ -154,12 +170,12 @@ TFormPyramid::TFormPyramid()
     MemoRule->viewport()->installEventFilter(this);
     MemoRule->installEventFilter(this);
 
-    ButtonRule = MakeButton(PanelMain, "ルール", 541, 10, 125, 29, Gothic(12));
+    ButtonRule = MakeButton(PanelMain, "ルール", ButtonRuleBounds, Gothic(FontHeight));
     PanelTime = new QLabel(QString::fromUtf8("　分　秒"), PanelMain);
-    PanelTime->setGeometry(340, 6, 158, 32);
+    PanelTime->setGeometry(PanelTimeBounds);
     PanelTime->setAlignment(Qt::AlignCenter);
     PanelTime->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    PanelTime->setFont(MakeFont(Gothic(13)));
+    PanelTime->setFont(MakeFont(Gothic(ClockFontHeight)));
     PanelTime->setAccessibleName(ClockName(PanelTime->text()));
 
     // Focus order: the rules box first, then the bar's buttons.

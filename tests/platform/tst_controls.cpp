@@ -430,7 +430,7 @@ private slots:
 
     void timerTicksThroughTheLoopAlsoBehindAModalBox()
     {
-        TTimer timer; // no window, so never slowed: a hidden window's timer ticks once a second (test_unseen_timer)
+        TTimer timer; // no window, so never slowed: a hidden window's timer ticks once a second (tst_unseen_timer)
         timer.SetInterval(1);
         int ticks = 0;
         timer.OnTimer = [&] { ++ticks; };

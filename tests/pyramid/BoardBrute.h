@@ -113,6 +113,28 @@ inline int CardsOnBoard(const BoardTable& board)
     return n;
 }
 
+// One removal: a King alone (Second is EMPTY), or two cards adding up to 13.
+struct Removal {
+    std::uint8_t First = EMPTY;
+    std::uint8_t Second = EMPTY;
+};
+
+// Every removal the free cards allow, in cell order of their first card.
+inline std::vector<Removal> Removals(const BoardTable& board)
+{
+    std::uint8_t free[CardCount];
+    const int n = FreeSlots(board, free);
+    std::vector<Removal> removals;
+    for (int i = 0; i < n; ++i) {
+        if (Rank(free[i]) == KingRank)
+            removals.push_back({free[i], EMPTY});
+        for (int j = i + 1; j < n; ++j)
+            if (Rank(free[i]) + Rank(free[j]) == PairSum)
+                removals.push_back({free[i], free[j]});
+    }
+    return removals;
+}
+
 inline bool AnyRemovalLeft(const BoardTable& board)
 {
     std::uint8_t free[CardCount];

@@ -3,6 +3,7 @@
 // F6 between the bar and the table, the cursor and its frame, Space and Enter
 // pressing as a click does, and the accessible cards (names, places, states,
 // events, the press action).
+#include "BoardBrute.h"
 #include "FormPyramid.h"
 #include "FormTrump.h"
 #include "MessageBox.h"
@@ -12,6 +13,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QtTest>
+#include <cstring>
 #include <memory>
 
 using namespace pyramid;
@@ -32,6 +34,28 @@ void RecordEvent(QAccessibleEvent& event)
     if (event.type() == QAccessible::StateChanged)
         e.Changed = static_cast<QAccessibleStateChangeEvent&>(event).changedStates();
     sent.push_back(e);
+}
+
+// A line of removals from this board into a dead end with cards left: the
+// removals are tried in order, and a line that wins is backed out of.
+bool LineToDeadEnd(BoardTable& board, const Cell (&place)[CardCount], std::vector<fixture::Removal>& line)
+{
+    const std::vector<fixture::Removal> removals = fixture::Removals(board);
+    if (removals.empty())
+        return fixture::CardsOnBoard(board) > 0;
+    for (const fixture::Removal& removal : removals) {
+        line.push_back(removal);
+        for (std::uint8_t slot : {removal.First, removal.Second})
+            if (slot != EMPTY)
+                board[place[slot].Row][place[slot].Col] = EMPTY;
+        if (LineToDeadEnd(board, place, line))
+            return true;
+        for (std::uint8_t slot : {removal.First, removal.Second})
+            if (slot != EMPTY)
+                board[place[slot].Row][place[slot].Col] = slot;
+        line.pop_back();
+    }
+    return false;
 }
 
 } // namespace
@@ -56,6 +80,24 @@ class TestTableKeys : public QObject {
             Key(Qt::Key_Down);
         for (int c = 1; c < col; ++c)
             Key(Qt::Key_Right);
+    }
+    // The cursor walked by the arrows onto the card at this cell: rows first,
+    // then along the row. A row that holds the card is never passed over.
+    void CursorTo(Cell cell)
+    {
+        for (int keys = 0; keys < 64 && form->Keys()->Cursor().At() != cell; ++keys) {
+            const Cell at = form->Keys()->Cursor().At();
+            Key(at.Row < cell.Row       ? Qt::Key_Down
+                    : at.Row > cell.Row ? Qt::Key_Up
+                    : at.Col < cell.Col ? Qt::Key_Right
+                                        : Qt::Key_Left);
+        }
+        QCOMPARE(form->Keys()->Cursor().At(), cell);
+    }
+    void PressByKeys(std::uint8_t slot)
+    {
+        CursorTo(Game().CardPlace[slot]);
+        Key(Qt::Key_Space);
     }
     QAccessibleInterface* Accessible(QObject* object) const { return QAccessible::queryAccessibleInterface(object); }
     QWidget* Named(const QString& name) const
@@ -306,6 +348,49 @@ private slots:
         QCOMPARE(form->grab(form->ImageTable->geometry()).toImage(), before); // the table, untouched
     }
 
+    // A game ended by keys while the table has the focus, won or lost: the
+    // cursor, its frame and every card's focused state go with it, and the
+    // focus stays on the table itself.
+    void gameEndedByKeysLeavesNoCursor_data()
+    {
+        QTest::addColumn<bool>("win");
+        QTest::addColumn<std::string>("message");
+        QTest::newRow("won: the deal's steps in reverse") << true << std::string("\r\r\r　　　おめでとう　　　\r\r\r");
+        QTest::newRow("lost: a line into a dead end") << false << std::string("\r\r\r　　　残念でした　　　\r\r\r");
+    }
+
+    void gameEndedByKeysLeavesNoCursor()
+    {
+        QFETCH(bool, win);
+        QFETCH(std::string, message);
+        form->ButtonBeginClick();
+        std::vector<fixture::Removal> line;
+        if (win) {
+            for (int i = StepCount - 1; i >= 0; --i)
+                line.push_back({Game().Steps[i].Card1, Game().Steps[i].Card2});
+        } else {
+            BoardTable board;
+            std::memcpy(board, Game().Board, sizeof board);
+            QVERIFY2(LineToDeadEnd(board, Game().CardPlace, line), "the deal of state 0 has no line into a dead end");
+        }
+        Key(Qt::Key_F6);
+        for (const fixture::Removal& removal : line) {
+            PressByKeys(removal.First);
+            if (removal.Second != EMPTY)
+                PressByKeys(removal.Second);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        QCOMPARE(messages, std::vector<std::string>{message});
+        QCOMPARE(Game().GameRunning, false);
+        QCOMPARE(QApplication::focusWidget(), Table());
+        QVERIFY(!form->Keys()->Cursor().Active());
+        QVERIFY(!form->Keys()->Frame()->isVisible());
+        for (int s = 0; s < 52; ++s)
+            QVERIFY2(!Accessible(Sprite(s))->state().focused, qPrintable(QString("card %1 is still focused").arg(s)));
+        QVERIFY(Accessible(Table())->state().focused);
+    }
+
     // Each sprite is a button named as the card is said, described by where
     // it lies; the table and the clock read as what they are.
     void screenReaderNamesAndPlaces()
@@ -381,10 +466,16 @@ private slots:
         QCOMPARE(sent.back().Object, Sprite(below));
         QCOMPARE(sent.back().Type, QAccessible::Focus);
 
-        // A new game ends the pick: all states current again, nothing checked.
+        // A new game ends the pick: every state current again for the new
+        // deal, nothing checked, the cursor on its apex.
         form->ButtonBeginClick();
-        QVERIFY(!Accessible(Sprite(picked))->state().checked);
-        QVERIFY(Accessible(Sprite(apex))->state().disabled || Game().Board[1][1] != apex);
+        const int newApex = Game().Board[1][1];
+        for (int s = 0; s < 52; ++s) {
+            const QAccessible::State state = Accessible(Sprite(s))->state();
+            QCOMPARE(state.disabled, !fixture::BruteFree(Game().Board, Game().CardPlace[s]));
+            QVERIFY(!state.checked);
+            QCOMPARE(state.focused, s == newApex);
+        }
     }
 
     // The press action answers at once and presses from the event loop right

@@ -32,7 +32,7 @@ private slots:
         QCOMPARE(timer->PeriodMs(), TTimer::UnseenPeriodMs);
 
         // The first tick makes the deck, hidden as it is. How often a timer
-        // nobody sees really ticks, test_unseen_timer counts.
+        // nobody sees really ticks, tst_unseen_timer counts.
         QTRY_VERIFY2_WITH_TIMEOUT(ticks >= 1, "the hidden window's timer never ticked", 5000);
         QVERIFY(f.form->Deck());
 

@@ -15,7 +15,7 @@
 // window cannot be seen, and at its full rate from the moment it can. On Qt's
 // offscreen platform a shown window is exposed and a hidden one is not; a
 // window never shown has no native window at all. A timer with no window (no
-// owner, or one that is no widget) is never slowed: test_controls has its rows.
+// owner, or one that is no widget) is never slowed: tst_controls has its rows.
 //
 // PeriodMs() says only what interval the timer was given, which reads the
 // same whatever kind of timer carries it: a very coarse timer asked for 16 ms
@@ -234,4 +234,4 @@ private slots:
 };
 
 QTEST_MAIN(TestUnseenTimer)
-#include "test_unseen_timer.moc"
+#include "tst_unseen_timer.moc"
