@@ -5,21 +5,17 @@
 #include "FormTrump.h"
 
 Windows::Windows()
-    : Pyramid(new TFormPyramid)
-    , Trump(new TFormTrump)
-    , Simon(new TFormSimon)
+    : FormTrump(std::make_unique<TFormTrump>())
+    , FormPyramid(std::make_unique<TFormPyramid>(*FormTrump))
+    , FormSimon(std::make_unique<TFormSimon>(*FormTrump))
 {
+    FormPyramid->MakeMainForm(); // closing it ends the program
 }
 
-Windows::~Windows()
-{
-    delete Simon;
-    delete Trump;
-    delete Pyramid;
-}
+Windows::~Windows() = default;
 
 void Windows::ShowMain()
 {
-    Pyramid->show();
-    Pyramid->activateWindow();
+    FormPyramid->show();
+    FormPyramid->activateWindow();
 }

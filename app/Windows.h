@@ -1,16 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include <memory>
 
 class TFormPyramid;
 class TFormTrump;
 class TFormSimon;
 
-// The program's three windows, made in the order the program depends on: the
-// Pyramid window first (it becomes the main window), then the card sheet,
-// which every face is copied from and whose colours the Simon table takes,
-// then the hidden Simon window. All three are made before the event loop
-// runs, so the first tick finds the sheet; its picture is decoded only when
-// that tick paints the first face. They are destroyed in the reverse order.
+// The program's three windows. The card sheet comes first: both game windows
+// take it when they are made, and every face is copied from it (its picture
+// is decoded only when the first tick paints the first face). Then the
+// Pyramid window, the main window, and the hidden Simon window. All three are
+// made before the event loop runs, so the first tick finds the sheet. They
+// go in the reverse order.
 class Windows {
 public:
     Windows();
@@ -18,9 +19,10 @@ public:
     Windows(const Windows&) = delete;
     Windows& operator=(const Windows&) = delete;
 
-    TFormPyramid* const Pyramid;
-    TFormTrump* const Trump;
-    TFormSimon* const Simon;
+    // Declared in the order they are made.
+    const std::unique_ptr<TFormTrump> FormTrump;
+    const std::unique_ptr<TFormPyramid> FormPyramid;
+    const std::unique_ptr<TFormSimon> FormSimon;
 
     // Shows the main window, centred, with the keyboard: the rules box holds
     // the focus from the start, also with no window manager to hand it over.

@@ -3,11 +3,21 @@
 // every timer driven by hand, the fonts as the program installs them, and the
 // card sheet loaded before any sprite paints.
 #include "Application.h"
+#include "BenchSheet.h"
 #include "FormTrump.h"
 #include "Timer.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
+
+namespace {
+const TFormTrump* sheet = nullptr;
+}
+
+const TFormTrump& BenchSheet()
+{
+    return *sheet;
+}
 
 int main(int argc, char* argv[])
 {
@@ -17,6 +27,7 @@ int main(int argc, char* argv[])
     TTimer::SetManualTicks(true);
     InitApplication();
     TFormTrump trump;
+    sheet = &trump;
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

@@ -3,6 +3,7 @@
 // sheet, the inverting highlight, and the deck's shuffle (51 exchanges, two
 // faces painted each). The sprites sit on a window that is never shown, as
 // those of the Simon window do.
+#include "BenchSheet.h"
 #include "Card.h"
 #include "Form.h"
 #include "Random.h"
@@ -21,7 +22,7 @@ TForm& HiddenWindow()
 
 void BM_CardPaintFace(benchmark::State& state)
 {
-    TCard card(HiddenWindow().Layer());
+    TCard card(HiddenWindow().Layer(), BenchSheet());
     std::uint8_t i = 0;
     for (auto _ : state) {
         card.Suit = SortedSuit(i);
@@ -35,7 +36,7 @@ BENCHMARK(BM_CardPaintFace);
 
 void BM_CardInvert(benchmark::State& state)
 {
-    TCard card(HiddenWindow().Layer());
+    TCard card(HiddenWindow().Layer(), BenchSheet());
     card.PaintFace();
     for (auto _ : state)
         card.Invert();
@@ -45,7 +46,7 @@ BENCHMARK(BM_CardInvert);
 
 void BM_TrumpShuffle(benchmark::State& state)
 {
-    TTrump deck;
+    TTrump deck(BenchSheet());
     deck.CreateCards(&HiddenWindow());
     deck.HideAll();
     RandSeed = 0;

@@ -5,6 +5,7 @@
 // with the repaint it causes; and the hidden Simon window's tick, with
 // whatever it leaves for the event loop (the window is never shown, so
 // nothing should be painted).
+#include "BenchSheet.h"
 #include "FormPyramid.h"
 #include "FormSimon.h"
 #include "PaintCounter.h"
@@ -22,7 +23,7 @@ std::int64_t steadyMs = 0;
 TFormPyramid& Pyramid()
 {
     static TFormPyramid* form = [] {
-        auto* f = new TFormPyramid;
+        auto* f = new TFormPyramid(BenchSheet());
         f->SteadyNowMs = [] { return steadyMs; };
         f->show();
         if (!QTest::qWaitForWindowExposed(f))
@@ -97,7 +98,7 @@ BENCHMARK(BM_PyramidTableRepaint)->Arg(0)->Arg(1);
 // The hidden Simon window: its tick, and whatever it leaves for the event loop.
 void BM_SimonTick(benchmark::State& state)
 {
-    static TFormSimon* simon = new TFormSimon;
+    static TFormSimon* simon = new TFormSimon(BenchSheet());
     simon->TimerStartTimer();
     QCoreApplication::processEvents();
     PaintCounter table(simon->ImageTable);

@@ -2,8 +2,9 @@
 #include "Card.h"
 #include "FormTrump.h"
 
-TCard::TCard(QWidget* owner)
+TCard::TCard(QWidget* owner, const TFormTrump& sheet)
     : TImage(owner)
+    , sheet_(sheet)
 {
     SetBounds(0, 0, CardWidth, CardHeight);
     Stretch = true;
@@ -12,12 +13,12 @@ TCard::TCard(QWidget* owner)
 
 void TCard::PaintFace()
 {
-    const TRect cell = Bounds((Rank - 1) * CardWidth, Suit * CardHeight, CardWidth, CardHeight);
-    TCanvas& canvas = Canvas();
-    canvas.CopyRect(canvas.ClipRect(), FormTrump->ImageTrump->Canvas(), cell);
+    // The whole picture becomes the sheet's cell of (Suit, Rank), pixel for
+    // pixel: a plain copy, which overwrites any highlight.
+    SetPicture(sheet_.Face(Suit, Rank));
     FacePainted = true;
     if (Selected)
-        Invert(); // the copy wiped the highlight; a selected card shows its new face highlighted
+        Invert(); // a selected card shows its new face highlighted
 }
 
 void TCard::Invert()
@@ -39,11 +40,4 @@ void TCard::Deselect()
     if (Selected)
         Invert();
     Selected = false;
-}
-
-void TCard::setVisible(bool visible)
-{
-    if (visible && DeckAllHidden)
-        *DeckAllHidden = false;
-    TImage::setVisible(visible);
 }

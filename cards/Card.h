@@ -4,7 +4,8 @@
 #include "Controls.h"
 
 #include <cstdint>
-#include <memory>
+
+class TFormTrump;
 
 // The on-screen picture of one playing card: a 72 x 96 image control with a
 // bitmap of its own, painted from the card sheet and highlighted by inverting
@@ -13,7 +14,9 @@
 class TCard : public TImage {
     Q_OBJECT
 public:
-    explicit TCard(QWidget* owner); // owner: a form's card layer; visible at (0, 0)
+    // owner: a form's card layer; visible at (0, 0). Its faces come from sheet,
+    // which outlives it.
+    TCard(QWidget* owner, const TFormTrump& sheet);
 
     bool FacePainted = false;
     bool Selected = false;
@@ -25,8 +28,6 @@ public:
     void Select();
     void Deselect();
 
-    // The deck's note that all its cards are hidden, shared with each of its
-    // cards; a card that shows clears it, whichever way it is shown.
-    std::shared_ptr<bool> DeckAllHidden;
-    void setVisible(bool visible) override;
+private:
+    const TFormTrump& sheet_;
 };

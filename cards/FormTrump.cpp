@@ -1,11 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FormTrump.h"
+#include "CardConstants.h"
 #include "Fonts.h"
 
-#include <QImage>
 #include <cstdio>
-
-TFormTrump* FormTrump = nullptr;
 
 // The pictures are linked in from a static library; naming their initialiser
 // keeps the linker from dropping them.
@@ -17,6 +15,11 @@ static void LoadPictures()
 namespace {
 constexpr int SheetWidth = 936;
 constexpr int SheetHeight = 480;
+
+void ReleaseSheet(void* sheet)
+{
+    delete static_cast<QImage*>(sheet);
+}
 } // namespace
 
 TFormTrump::TFormTrump()
@@ -25,25 +28,33 @@ TFormTrump::TFormTrump()
 {
     ImageTrump->SetBounds(0, 0, SheetWidth, SheetHeight);
     LoadPictures();
-    // Decoded when the first face is painted, on the first tick: the main
-    // window is on screen by then instead of waiting for it.
-    ImageTrump->SetPictureSource([] {
-        QImage sheet(QStringLiteral(":/cardsheet.bmp"));
-        if (sheet.isNull()) // a broken build; white faces are better than a crash
-            std::fprintf(stderr, "velmora: the card sheet is missing from the program\n");
-        return sheet;
-    });
-    if (!FormTrump)
-        FormTrump = this;
+    QImage sheet(QStringLiteral(":/cardsheet.bmp"));
+    if (sheet.isNull()) // a broken build; white faces are better than a crash
+        std::fprintf(stderr, "velmora: the card sheet is missing from the program\n");
+    else
+        ImageTrump->SetPicture(std::move(sheet));
 }
 
-QList<QRgb> SheetColours()
+QImage TFormTrump::Face(std::uint8_t suit, std::uint8_t rank) const
 {
-    return FormTrump ? FormTrump->ImageTrump->Canvas().Picture().colorTable() : QList<QRgb>();
+    const QImage& sheet = ImageTrump->Canvas().Picture();
+    const QRect cell((rank - 1) * CardWidth, suit * CardHeight, CardWidth, CardHeight);
+    if (!sheet.rect().contains(cell)) { // a sheet of the wrong size: white is better than a crash
+        QImage white(CardWidth, CardHeight, QImage::Format_RGB32);
+        white.fill(Qt::white);
+        return white;
+    }
+    // Over the sheet's own pixels, read-only: QImage copies them out at the
+    // first write, and the copy of the sheet it holds keeps them alive and
+    // unchanged for as long as the face exists.
+    const uchar* first = sheet.constScanLine(cell.top()) + cell.left() * sheet.depth() / 8;
+    QImage face(first, cell.width(), cell.height(), sheet.bytesPerLine(), sheet.format(), ReleaseSheet,
+                new QImage(sheet));
+    face.setColorTable(sheet.colorTable());
+    return face;
 }
 
-TFormTrump::~TFormTrump()
+QList<QRgb> TFormTrump::Colours() const
 {
-    if (FormTrump == this)
-        FormTrump = nullptr;
+    return ImageTrump->Canvas().Picture().colorTable();
 }

@@ -3,15 +3,17 @@
 #include "Form.h"
 #include "Shuffle.h"
 
+TTrump::TTrump(const TFormTrump& sheet)
+    : sheet_(sheet)
+{
+}
+
 void TTrump::CreateCards(TForm* window)
 {
     for (std::uint8_t i = 0; i < 52; ++i) {
-        if (!Cards[i]) {
-            Cards[i] = new TCard(window->Layer()); // owned by the window, destroyed with it
-            *allHidden_ = false;                   // a new card shows
-        }
+        if (!Cards[i])
+            Cards[i] = new TCard(window->Layer(), sheet_); // owned by the window, destroyed with it
         TCard* card = Cards[i];
-        card->DeckAllHidden = allHidden_;
         card->SetPos(i * 12, i * 8); // a diagonal fan from the top-left corner
         card->Tag = i;
         card->Suit = SortedSuit(i);
@@ -22,12 +24,9 @@ void TTrump::CreateCards(TForm* window)
 
 void TTrump::HideAll()
 {
-    if (*allHidden_)
-        return;
     for (TCard* card : Cards)
         if (card)
             card->Hide();
-    *allHidden_ = true;
 }
 
 void TTrump::ExchangeCards(std::uint8_t i, std::uint8_t j)

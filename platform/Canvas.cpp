@@ -144,46 +144,15 @@ void ExpandRows(const Rows<const uchar>& from, const Rows<QRgb>& to, int width, 
 }
 } // namespace
 
-void TCanvas::HoldBackCopies(int limit)
-{
-    holdLimit_ = std::max(limit, 0);
-    if (static_cast<int>(held_.size()) >= holdLimit_)
-        MakeHeldCopiesNow();
-}
-
-void TCanvas::MakeHeldCopies() const
-{
-    if (!held_.empty())
-        const_cast<TCanvas*>(this)->MakeHeldCopiesNow();
-}
-
-void TCanvas::MakeHeldCopiesNow()
-{
-    // CopyPixels never reaches back into the held copies; clearing keeps
-    // the room, so the next batch allocates nothing.
-    for (const HeldCopy& copy : held_)
-        CopyPixels(copy.Dest, copy.Source, copy.SourceLeft, copy.SourceTop);
-    held_.clear();
-}
-
-const QImage& TCanvas::Picture() const
-{
-    MakeHeldCopies();
-    return image_;
-}
-
 void TCanvas::SetImage(QImage image)
 {
-    held_.clear(); // the whole picture is replaced: what waited would be overwritten
     const bool kept = image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_Indexed8;
     image_ = kept ? std::move(image) : image.convertToFormat(QImage::Format_RGB32);
-    sharedSource_ = QImage();
     Changed(ClipRect());
 }
 
 QImage TCanvas::Image() const
 {
-    MakeHeldCopies();
     return Indexed() ? image_.convertToFormat(QImage::Format_RGB32) : image_;
 }
 
@@ -191,15 +160,6 @@ void TCanvas::Changed(const TRect& r)
 {
     if (OnChange && r.Width() > 0 && r.Height() > 0)
         OnChange(r);
-}
-
-bool TCanvas::ShowsShared() const
-{
-    if (sharedSource_.isNull())
-        return false;
-    const uchar* begin = sharedSource_.constBits();
-    const uchar* pixels = image_.constBits();
-    return pixels >= begin && pixels < begin + sharedSource_.sizeInBytes();
 }
 
 int TCanvas::IndexOf(QRgb colour)
@@ -219,14 +179,12 @@ int TCanvas::IndexOf(QRgb colour)
 void TCanvas::MakeRgb32()
 {
     image_ = image_.convertToFormat(QImage::Format_RGB32);
-    sharedSource_ = QImage();
 }
 
 void TCanvas::CopyRect(const TRect& dest, const TCanvas& source, const TRect& src)
 {
     if (dest.Width() <= 0 || dest.Height() <= 0 || src.Width() <= 0 || src.Height() <= 0)
         return;
-    source.MakeHeldCopies(); // the source as it stands now
     // Pixel for pixel, cut to what both rectangles hold and to what lies on both bitmaps.
     const int dx = src.Left - dest.Left;
     const int dy = src.Top - dest.Top;
@@ -238,32 +196,6 @@ void TCanvas::CopyRect(const TRect& dest, const TCanvas& source, const TRect& sr
     d = Rect(s.Left - dx, s.Top - dy, s.Right - dx, s.Bottom - dy);
     if (d.Width() <= 0 || d.Height() <= 0)
         return;
-    if (&source != this && d != ClipRect() && holdLimit_ > 0) {
-        held_.push_back({d, source.image_, source.sharedSource_, s.Left, s.Top});
-        Changed(d);
-        if (static_cast<int>(held_.size()) >= holdLimit_)
-            MakeHeldCopiesNow();
-        return;
-    }
-    if (d == ClipRect() && &source != this) {
-        held_.clear(); // the whole picture is replaced: what waited would be overwritten
-        // The whole picture is replaced (a card face from the sheet): show the
-        // source's pixels in place, kept as the source keeps them, instead of
-        // copying them. The first write to this canvas copies them out (QImage
-        // never writes into a buffer it was given read-only), and holding the
-        // source's image keeps those pixels as they are now: a write to the
-        // source copies its own first.
-        const QImage& from = source.image_;
-        const uchar* first = from.constScanLine(s.Top) + static_cast<std::size_t>(s.Left) * (from.depth() / 8);
-        QImage owner = source.ShowsShared() ? source.sharedSource_ : from;
-        image_ = QImage(first, d.Width(), d.Height(), from.bytesPerLine(), from.format());
-        if (from.format() == QImage::Format_Indexed8)
-            image_.setColorTable(from.colorTable());
-        sharedSource_ = std::move(owner);
-        Changed(d);
-        return;
-    }
-    MakeHeldCopies();
     CopyPixels(d, source.image_, s.Left, s.Top);
     Changed(d);
 }
@@ -331,10 +263,6 @@ void TCanvas::FillRect(const TRect& r)
     const TRect c = Clipped(r, image_.width(), image_.height());
     if (c.Width() <= 0 || c.Height() <= 0)
         return;
-    if (c == ClipRect())
-        held_.clear(); // every pixel is filled: what waited would be overwritten
-    else
-        MakeHeldCopies();
     const QRgb colour = ToQRgb(Brush.Color);
     const int index = Indexed() ? IndexOf(colour) : -1;
     if (index >= 0) {
@@ -354,7 +282,6 @@ void TCanvas::FillRect(const TRect& r)
 
 void TCanvas::Rectangle(const TRect& r)
 {
-    MakeHeldCopies();
     const TRect c = Clipped(r, image_.width(), image_.height());
     if (c.Width() <= 0 || c.Height() <= 0)
         return;
@@ -391,7 +318,6 @@ void TCanvas::Rectangle(const TRect& r)
 
 TColor TCanvas::Pixel(int x, int y) const
 {
-    MakeHeldCopies();
     if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height())
         return clBlack;
     return FromQRgb(image_.pixel(x, y));

@@ -6,7 +6,6 @@
 #include <QList>
 #include <cstdint>
 #include <functional>
-#include <vector>
 
 // The system's button-face colour, resolved from the desktop's palette where a window is coloured.
 constexpr TColor clBtnFace = 0x8000000Fu;
@@ -55,8 +54,7 @@ public:
 
     // Plain source copy of src (on source) onto dest, pixel for pixel and never
     // scaled: of rectangles of different sizes, only what fits in both is
-    // copied, from their top left corners. A copy that replaces the whole
-    // picture shares the source's pixels until either side is written.
+    // copied, from their top left corners.
     void CopyRect(const TRect& dest, const TCanvas& source, const TRect& src);
     void FillRect(const TRect& r); // with Brush.Color
     // Every pixel of the rectangle, outline and inside, becomes its complement
@@ -64,41 +62,19 @@ public:
     void Rectangle(const TRect& r);
     TColor Pixel(int x, int y) const; // clBlack outside the bitmap
 
-    QImage Image() const;          // the picture as 32-bit RGB, however it is kept
-    const QImage& Picture() const; // as it is kept, for painting it on screen
+    QImage Image() const;                            // the picture as 32-bit RGB, however it is kept
+    const QImage& Picture() const { return image_; } // as it is kept, for painting it on screen
     // Takes the picture as it is: an 8-bit picture with its colour table stays
-    // at 8 bits, any other is converted to 32-bit RGB once.
+    // at 8 bits, any other is converted to 32-bit RGB once. A picture that
+    // shares its pixels (a card face shown by every sprite of that card)
+    // keeps sharing them until this canvas is drawn on.
     void SetImage(QImage image);
 
     // Called with the rectangle that changed; the owning control repaints it.
     std::function<void(const TRect&)> OnChange;
 
-    // A picture stamped sixty times a second that nobody reads in between
-    // (the hidden Simon table; the Pyramid table between its repaints) can
-    // take its copies from other pictures later: up to `limit` of them wait,
-    // in order, and are made together when that many wait or when the
-    // picture is next read (its paint included) or drawn on in any other way.
-    // Made one after another they find the card sheet and the picture in the
-    // cache instead of cold after 16 ms asleep. Whatever is read afterwards is what
-    // copies made at once would have left; a fill of the whole picture drops
-    // the waiting copies unmade. 0 (the default) makes every copy at once.
-    void HoldBackCopies(int limit);
-    int CopiesHeldBack() const { return static_cast<int>(held_.size()); }
-
 private:
-    // A copy waiting to be made: where it goes, and the source's pixels as
-    // they were when it was asked for (the images share them; a later write
-    // to the source copies its own first).
-    struct HeldCopy {
-        TRect Dest;
-        QImage Source;
-        QImage SourceOwner; // keeps pixels that Source only shows alive
-        int SourceLeft = 0, SourceTop = 0;
-    };
-    void MakeHeldCopies() const; // a canvas holding copies is never const: holding needs a non-const call
-    void MakeHeldCopiesNow();
     void Changed(const TRect& r);
-    bool ShowsShared() const; // image_ still shows sharedSource_'s pixels (not written since)
     bool Indexed() const { return image_.format() == QImage::Format_Indexed8; }
     // The entry of an 8-bit picture's table that holds colour, added when
     // missing; -1 when the table is full.
@@ -107,7 +83,4 @@ private:
     void CopyPixels(const TRect& d, const QImage& source, int sourceLeft, int sourceTop);
 
     QImage image_;
-    QImage sharedSource_; // the picture whose pixels image_ shows read-only, kept alive and unchanged
-    std::vector<HeldCopy> held_;
-    int holdLimit_ = 0;
 };

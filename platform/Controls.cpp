@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTextEdit>
+#include <utility>
 
 namespace {
 TMouseButton ButtonOf(Qt::MouseButton button)
@@ -114,11 +115,6 @@ void TImage::SetIndexedColours(std::function<QList<QRgb>()> colours)
     indexedColours_ = std::move(colours);
 }
 
-void TImage::SetPictureSource(std::function<QImage()> source)
-{
-    pictureSource_ = std::move(source);
-}
-
 namespace {
 QImage WhitePicture(int width, int height, bool indexed, QList<QRgb> colours)
 {
@@ -139,48 +135,27 @@ QImage WhitePicture(int width, int height, bool indexed, QList<QRgb> colours)
 
 TCanvas& TImage::Canvas()
 {
-    if (!pictureMade_) {
-        pictureMade_ = true;
-        canvas_.OnChange = [this](const TRect& r) { Changed(r); };
-        QImage picture = pictureSource_ ? pictureSource_() : QImage();
-        if (picture.isNull())
-            picture = WhitePicture(std::max(width(), 1), std::max(height(), 1), bool(indexedColours_),
-                                   indexedColours_ ? indexedColours_() : QList<QRgb>());
-        canvas_.SetImage(std::move(picture)); // reported as a whole-picture change, which sets opaqueness
-    }
+    if (!pictureMade_)
+        SetPicture(WhitePicture(std::max(width(), 1), std::max(height(), 1), bool(indexedColours_),
+                                indexedColours_ ? indexedColours_() : QList<QRgb>()));
     return canvas_;
 }
 
-void TImage::SetOpaqueWhereCovered(bool opaque)
+void TImage::SetPicture(QImage picture)
 {
-    opaqueWhereCovered_ = opaque;
-    UpdateOpaque();
-}
-
-void TImage::UpdateOpaque()
-{
-    const TRect picture = canvas_.ClipRect();
-    const bool covers = opaqueWhereCovered_ && pictureMade_
-        && (Stretch || (picture.Width() >= width() && picture.Height() >= height()));
-    if (testAttribute(Qt::WA_OpaquePaintEvent) != covers)
-        setAttribute(Qt::WA_OpaquePaintEvent, covers);
-}
-
-void TImage::resizeEvent(QResizeEvent* event)
-{
-    TGraphicControl::resizeEvent(event);
-    UpdateOpaque();
+    pictureMade_ = true;
+    canvas_.OnChange = nullptr;
+    canvas_.SetImage(std::move(picture));
+    canvas_.OnChange = [this](const TRect& r) { Changed(r); };
+    // A new picture is shown at once, whatever batch its changes go in.
+    const TRect all = canvas_.ClipRect();
+    Repaint(QRegion(all.Left, all.Top, all.Width(), all.Height()) + rect());
 }
 
 void TImage::Changed(const TRect& r)
 {
-    if (opaqueWhereCovered_ && r == canvas_.ClipRect())
-        UpdateOpaque(); // a new picture, the first one included, may have another size
-    const QRect area(r.Left, r.Top, r.Width(), r.Height());
-    if (batchChanges_)
-        pending_ += area;
-    else
-        Repaint(area);
+    if (batch_.Add(QRect(r.Left, r.Top, r.Width(), r.Height())))
+        Repaint(batch_.Take());
 }
 
 void TImage::Repaint(const QRegion& area)
@@ -192,19 +167,23 @@ void TImage::Repaint(const QRegion& area)
         update(area);
 }
 
-void TImage::SetBatchChanges(bool batch)
-{
-    batchChanges_ = batch;
-    if (!batch)
-        ShowChanges();
-}
-
 void TImage::ShowChanges()
 {
-    if (pending_.isEmpty())
-        return;
-    Repaint(pending_);
-    pending_ = QRegion();
+    batch_.Restart();
+    const QRegion area = batch_.Take();
+    if (!area.isEmpty())
+        Repaint(area);
+}
+
+bool TImage::RepaintBatch::Add(const QRect& area)
+{
+    waiting_ += area;
+    return count_++ % perRepaint_ == 0;
+}
+
+QRegion TImage::RepaintBatch::Take()
+{
+    return std::exchange(waiting_, QRegion());
 }
 
 void TImage::paintEvent(QPaintEvent* event)

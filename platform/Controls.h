@@ -71,14 +71,9 @@ public:
     explicit TImage(QWidget* layer);
     TCanvas& Canvas();
     bool HasPicture() const { return pictureMade_; }
+    // The picture from now on, at its own size, in place of any before.
+    void SetPicture(QImage picture);
     bool Stretch = false;
-
-    // Where its picture covers it, the control paints every pixel of itself,
-    // and with this set Qt paints nothing under it first: on the Pyramid
-    // table, the window's green under every repainted drop. Off by default,
-    // since an opaque control also hides its area from the repaints of the
-    // controls beneath it.
-    void SetOpaqueWhereCovered(bool opaque);
 
     // The picture, when it is made, keeps 8 bits a pixel over a colour table
     // that begins with the colours `colours` gives then (white is added when
@@ -86,38 +81,41 @@ public:
     // fill colours, the faces' own table makes every copy a plain move of bytes.
     void SetIndexedColours(std::function<QList<QRgb>()> colours);
 
-    // The picture, when it is first needed, is what `source` gives instead of
-    // a white one: a picture that takes time to make (one decoded from a
-    // file) is then made when it is first used, not while the program starts.
-    // A null picture from it gives the white one.
-    void SetPictureSource(std::function<QImage()> source);
-
-    // Copies onto the picture may wait, up to `limit` of them (see TCanvas).
-    void HoldBackCopies(int limit) { canvas_.HoldBackCopies(limit); }
-
-    // While batching, changes to the picture are collected and shown together
-    // at the next ShowChanges() instead of one repaint each. An animation that
-    // draws every frame then sends the display one repaint every few frames,
-    // which is what waking the display server costs. Ending the batch shows
-    // what is pending.
-    void SetBatchChanges(bool batch);
-    bool BatchChanges() const { return batchChanges_; }
+    // Changes to the picture are shown together, one repaint for every
+    // `changes` of them, instead of one repaint each: an animation that draws
+    // every frame then sends the display one repaint every few frames, which
+    // is what waking the display server costs. The first change after
+    // ShowChanges() is shown at once. 1, the default, shows each at once.
+    void SetChangesPerRepaint(int changes) { batch_.SetChangesPerRepaint(changes); }
+    // Shows what waits now, and starts a new batch.
     void ShowChanges();
+    bool ChangesWaiting() const { return batch_.Waiting(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The changed areas that wait to be shown, and when to show them.
+    class RepaintBatch {
+    public:
+        void SetChangesPerRepaint(int changes) { perRepaint_ = changes > 1 ? changes : 1; }
+        // Notes a change; true when what waits is to be shown now.
+        bool Add(const QRect& area);
+        QRegion Take(); // what waits, which then waits no more
+        bool Waiting() const { return !waiting_.isEmpty(); }
+        void Restart() { count_ = 0; } // the next change is shown at once
+
+    private:
+        QRegion waiting_;
+        int perRepaint_ = 1;
+        int count_ = 0; // changes since the batch began
+    };
+
     void Changed(const TRect& r);
     void Repaint(const QRegion& area);
-    void UpdateOpaque();
 
     TCanvas canvas_;
+    RepaintBatch batch_;
     bool pictureMade_ = false;
-    bool opaqueWhereCovered_ = false;
     std::function<QList<QRgb>()> indexedColours_;
-    std::function<QImage()> pictureSource_;
-    bool batchChanges_ = false;
-    QRegion pending_;
 };

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Fonts.h"
-#include "Form.h"
 
 #include <QFont>
 #include <QFontDatabase>

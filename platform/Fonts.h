@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include <QFont>
 #include <QString>
 #include <QStringList>
 
@@ -9,6 +10,16 @@
 constexpr const char* MsGothic = "ＭＳ ゴシック";
 constexpr const char* MsPGothic = "ＭＳ Ｐゴシック";
 QStringList SubstitutesFor(const QString& family);
+
+// How a window's font is described: the face name as the window stores it
+// ("ＭＳ ゴシック"), its character height in pixels and its weight.
+struct TFontSpec {
+    QString Name;
+    int Height = 12;
+    bool Bold = false;
+};
+// The font itself, its substitutes named after it.
+QFont MakeFont(const TFontSpec& wanted);
 
 // Maps the two names to their substitutes, in order. Nothing is looked up:
 // a substitute that is not installed is passed over when a font is matched.

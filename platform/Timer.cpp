@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Timer.h"
-#include "Form.h"
+#include "WindowSight.h"
 
 #include <QWidget>
 #include <algorithm>

@@ -12,8 +12,6 @@
 #include <ctime>
 #include <utility>
 
-TFormPyramid* FormPyramid = nullptr;
-
 namespace {
 using pyramid::PanelHeight, pyramid::TableHeight, pyramid::TableWidth;
 
@@ -39,10 +37,6 @@ constexpr int MemoRuleMargin = 2;
 // a time: each repaint wakes the display server, which costs far more than
 // the drop itself, and a pile growing fifteen times a second looks the same.
 constexpr int DropsPerRepaint = 4;
-// A window that is not painted (minimised, say) still makes its drops, 64 at
-// a time: about a minute's worth at the one tick a second of a window nobody
-// can see.
-constexpr int DropsHeldBack = 64;
 
 const char* const RuleLines[] = {
     "", "　ルール",
@@ -94,12 +88,11 @@ QPushButton* MakeButton(QWidget* parent, const char* caption, const QRect& bound
 }
 } // namespace
 
-TFormPyramid::TFormPyramid()
+TFormPyramid::TFormPyramid(const TFormTrump& sheet)
     : TForm(QString::fromUtf8("トランプソリテア　ピラミッド　"), StoredWidth, StoredHeight, TableGreen,
             Gothic(FontHeight))
+    , sheet_(sheet)
 {
-    if (!FormPyramid)
-        FormPyramid = this;
     // The boot clock, not std::chrono::steady_clock: on Linux that one
     // (CLOCK_MONOTONIC) stops while the machine is suspended, and a game
     // left open over a night's sleep would show minutes where hours passed.
@@ -132,11 +125,7 @@ TFormPyramid::TFormPyramid()
     Timer = new TTimer(this);
     Timer->SetInterval(1);
     ImageTable = new TImage(Layer());
-    // The idle drops wait until the table is painted, so the faces go onto
-    // it together, just before the paint reads the same rows back: four
-    // cold copies a repaint become one warm burst. What is shown is the same.
-    ImageTable->HoldBackCopies(DropsHeldBack);
-    ImageTable->SetOpaqueWhereCovered(true);
+    ImageTable->SetChangesPerRepaint(DropsPerRepaint);
     ButtonClose = MakeButton(PanelMain, "終了", ButtonCloseBounds, Gothic(FontHeight));
 
     MemoRule = new QTextEdit(this);
@@ -195,11 +184,7 @@ TFormPyramid::TFormPyramid()
     MemoRule->setFocus();
 }
 
-TFormPyramid::~TFormPyramid()
-{
-    if (FormPyramid == this)
-        FormPyramid = nullptr;
-}
+TFormPyramid::~TFormPyramid() = default;
 
 void TFormPyramid::FormCreate()
 {
@@ -320,7 +305,7 @@ void TFormPyramid::CardMouseMove(TGraphicControl*, TShiftState, int, int) {}
 
 void TFormPyramid::CreateDeck()
 {
-    deck_ = std::make_unique<TTrump>();
+    deck_ = std::make_unique<TTrump>(sheet_);
     deck_->CreateCards(this);
     deck_->SetMouseEvents(
         [this](TGraphicControl* s, TMouseButton b, TShiftState sh, int x, int y) { CardMouseDown(s, b, sh, x, y); },
@@ -363,23 +348,17 @@ std::uint8_t TFormPyramid::CardRank(std::uint8_t slot)
 
 void TFormPyramid::FillTableTeal()
 {
-    // A game's table is shown at once, and so are drops still held back.
-    ImageTable->SetBatchChanges(false);
-    dropPhase_ = 0;
     TCanvas& table = ImageTable->Canvas();
     table.Brush.Color = clTeal;
     table.FillRect(table.ClipRect());
+    // A game's table is shown at once, and the next idle spell's first drop too.
+    ImageTable->ShowChanges();
 }
 
 void TFormPyramid::StampFace(std::uint8_t slot, int left, int top)
 {
-    ImageTable->SetBatchChanges(true);
     TCanvas& face = deck_->Cards[slot]->Canvas();
     ImageTable->Canvas().CopyRect(Bounds(left, top, CardWidth, CardHeight), face, face.ClipRect());
-    // The first drop of an idle spell shows at once, then every fourth.
-    if (dropPhase_ == 0)
-        ImageTable->ShowChanges();
-    dropPhase_ = (dropPhase_ + 1) % DropsPerRepaint;
 }
 
 int TFormPyramid::ClientAreaWidth()

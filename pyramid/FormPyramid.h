@@ -17,6 +17,8 @@
 #include <functional>
 #include <memory>
 
+class TFormTrump;
+
 // The main window: the Pyramid table, the bar with the game buttons and the
 // clock, and the yellow rules box. The game it owns decides everything, the
 // idle animation's drops between games and the clock during one included;
@@ -24,7 +26,7 @@
 class TFormPyramid : public TForm, private pyramid::PyramidView {
     Q_OBJECT
 public:
-    TFormPyramid();
+    explicit TFormPyramid(const TFormTrump& sheet); // the card sheet the deck's faces come from
     ~TFormPyramid() override;
 
     QFrame* PanelMain;
@@ -88,13 +90,11 @@ private:
     // What a left press does, for Space, Enter and a screen reader's press.
     void PressCard(int slot);
 
+    const TFormTrump& sheet_;
     TableKeys* keys_ = nullptr; // the card layer, owned by the form as its layer
     std::unique_ptr<TTrump> deck_;
     pyramid::PyramidGame game_{*this};
     // After the game it reads, so that it goes first.
     std::unique_ptr<TableAccessibility> accessibility_;
-    int dropPhase_ = 0;        // the idle drop whose turn it is, 0 .. DropsPerRepaint - 1; 0 shows
     bool memoPressed_ = false; // the left button went down on the rules box and is not yet up
 };
-
-extern TFormPyramid* FormPyramid;

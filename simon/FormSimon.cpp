@@ -8,8 +8,6 @@
 
 using namespace simon;
 
-TFormSimon* FormSimon = nullptr;
-
 namespace {
 
 constexpr int ButtonWidth = 75;
@@ -27,7 +25,6 @@ constexpr int ButtonCloseRightGap = DesignClientWidth - 786;
 // idle animation ticks at most once a frame; and while the window is hidden,
 // as it always is in the program, at most once a second.
 constexpr unsigned TimerInterval = 1;
-constexpr int StampsHeldBack = 64; // a second of idle stamps at the frame, a minute hidden
 
 QPushButton* MakeButton(QWidget* parent, const char* caption, int left, int top)
 {
@@ -38,7 +35,7 @@ QPushButton* MakeButton(QWidget* parent, const char* caption, int left, int top)
 
 } // namespace
 
-TFormSimon::TFormSimon()
+TFormSimon::TFormSimon(const TFormTrump& sheet)
     : TForm(QString::fromUtf8("トランプソリテア　シンプルサイモン　"), DesignClientWidth, DesignClientHeight, clBtnFace,
             {QString::fromUtf8(MsPGothic), 12, false})
     , PanelMain(new QFrame(this))
@@ -48,15 +45,13 @@ TFormSimon::TFormSimon()
     , ButtonStart(MakeButton(PanelMain, "開始", ButtonStartLeft, ButtonTop))
     , ButtonNew(MakeButton(PanelMain, "新しいゲーム", ButtonNewLeft, ButtonTop))
     , ButtonGiveUp(MakeButton(PanelMain, "ギブアップ", ButtonGiveUpLeft, ButtonTop))
+    , sheet_(sheet)
     , game_(*this)
 {
     // The table is never shown and holds nothing but card faces, teal and
     // aqua: a byte a pixel over the sheet's colours keeps it exact, and a
     // stamp moves a quarter of the bytes.
-    ImageTable->SetIndexedColours(SheetColours);
-    // Nobody looks at it between games either: its idle stamps wait and are
-    // made a second's worth at a time, or as soon as it is read.
-    ImageTable->HoldBackCopies(StampsHeldBack);
+    ImageTable->SetIndexedColours([this] { return sheet_.Colours(); });
     PanelMain->setFrameStyle(QFrame::Panel | QFrame::Raised);
     PanelMain->setAutoFillBackground(true);
     setTabOrder(ButtonClose, ButtonStart);
@@ -77,16 +72,9 @@ TFormSimon::TFormSimon()
 
     TimerStart->SetInterval(TimerInterval);
     TimerStart->OnTimer = [this] { TimerStartTimer(); };
-
-    if (!FormSimon)
-        FormSimon = this;
 }
 
-TFormSimon::~TFormSimon()
-{
-    if (FormSimon == this)
-        FormSimon = nullptr;
-}
+TFormSimon::~TFormSimon() = default;
 
 void TFormSimon::LayOut()
 {
@@ -143,7 +131,7 @@ void TFormSimon::ImageTableMouseDown(TGraphicControl*, TMouseButton, TShiftState
 
 void TFormSimon::MakeDeck()
 {
-    deck_ = std::make_unique<TTrump>();
+    deck_ = std::make_unique<TTrump>(sheet_);
     deck_->CreateCards(this);
     deck_->SetMouseEvents(
         [this](TGraphicControl* sender, TMouseButton button, TShiftState shift, int x, int y) {

@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <memory>
 
+class TFormTrump;
+
 // The Simple Simon window: the table with its ten columns, a bar of four
 // buttons, and a timer that drops random card pictures on the table whenever
 // no game is being played. The program keeps it hidden; it plays all the same.
@@ -18,7 +20,7 @@
 class TFormSimon : public TForm, private simon::SimonView {
     Q_OBJECT
 public:
-    TFormSimon();
+    explicit TFormSimon(const TFormTrump& sheet); // the card sheet the deck's faces come from
     ~TFormSimon() override;
 
     QFrame* PanelMain;
@@ -70,8 +72,7 @@ private:
     void ShowMessage(const std::string& text) override;
     void ProcessMessages() override;
 
+    const TFormTrump& sheet_;
     std::unique_ptr<TTrump> deck_;
     simon::SimonGame game_;
 };
-
-extern TFormSimon* FormSimon;

@@ -13,11 +13,13 @@
 #include <vector>
 
 namespace {
+const TFormTrump* sheetWindow = nullptr;
+
 // The sheet's cell of a face, as the sprite must show it.
 QImage SheetCell(int suit, int rank)
 {
-    return FormTrump->ImageTrump->Canvas().Image().copy((rank - 1) * CardWidth, suit * CardHeight, CardWidth,
-                                                        CardHeight);
+    return sheetWindow->ImageTrump->Canvas().Image().copy((rank - 1) * CardWidth, suit * CardHeight, CardWidth,
+                                                          CardHeight);
 }
 
 QImage Inverted(QImage image)
@@ -56,13 +58,13 @@ private slots:
     void initTestCase()
     {
         trump = std::make_unique<TFormTrump>();
-        QCOMPARE(FormTrump, trump.get());
+        sheetWindow = trump.get();
     }
 
     void init()
     {
         window = std::make_unique<TForm>("game", 840, 727, clTeal, TFontSpec{"Sans", 12, false});
-        deck = std::make_unique<TTrump>();
+        deck = std::make_unique<TTrump>(*trump);
         deck->CreateCards(window.get());
         RandSeed = 0;
     }
@@ -75,7 +77,7 @@ private slots:
 
     void sheetIsLoadedWithFacesInTheirCells()
     {
-        const TCanvas& sheet = FormTrump->ImageTrump->Canvas();
+        const TCanvas& sheet = trump->ImageTrump->Canvas();
         QCOMPARE(sheet.ClipRect(), Rect(0, 0, 936, 480));
         // Every face has its black frame: the sheet is the real one, not a blank.
         for (int suit = 0; suit < 4; ++suit)
@@ -87,7 +89,7 @@ private slots:
 
     void newSpriteIsVisibleBlankAtTheOrigin()
     {
-        TCard card(window->Layer());
+        TCard card(window->Layer(), *trump);
         QCOMPARE(card.Left(), 0);
         QCOMPARE(card.Top(), 0);
         QCOMPARE(card.Width(), CardWidth);
@@ -139,9 +141,45 @@ private slots:
         card->Suit = suit;
         card->Rank = rank;
         card->PaintFace();
-        const QImage sheet = FormTrump->ImageTrump->Canvas().Image();
+        const QImage sheet = trump->ImageTrump->Canvas().Image();
         QCOMPARE(Picture(card), sheet.copy(cell.x(), cell.y(), CardWidth, CardHeight));
         QVERIFY(card->FacePainted);
+    }
+
+    // Cards of one face show the sheet's own pixels until one is drawn on:
+    // a highlight then changes that card alone, and a face outlives the
+    // sheet's window.
+    void faceStaysItsOwnWhateverHappensBeside_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::newRow("one of two cards of the face highlighted") << "highlight";
+        QTest::newRow("the sheet's window destroyed") << "destroyed";
+    }
+    void faceStaysItsOwnWhateverHappensBeside()
+    {
+        QFETCH(QString, what);
+        const QImage cell = SheetCell(2, 5);
+        const QImage sheetBefore = trump->ImageTrump->Canvas().Image();
+        TCard* first = deck->Cards[30];
+        TCard* second = deck->Cards[0];
+        second->Suit = 2;
+        second->Rank = 5;
+        second->PaintFace();
+        if (what == "highlight") {
+            first->Select();
+            QCOMPARE(Picture(first), Inverted(cell));
+            QCOMPARE(Picture(second), cell);
+            QCOMPARE(trump->ImageTrump->Canvas().Image(), sheetBefore);
+        } else {
+            trump.reset();
+            QImage noise(936, 480, QImage::Format_RGB32); // reuse the freed memory, if it was freed
+            noise.fill(Qt::magenta);
+            QCOMPARE(Picture(first), cell);
+            first->Invert();
+            QCOMPARE(Picture(first), Inverted(cell));
+            trump = std::make_unique<TFormTrump>();
+            sheetWindow = trump.get();
+        }
     }
 
     void highlightIsAnExactInversionKeptInStep()

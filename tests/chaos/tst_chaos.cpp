@@ -84,8 +84,8 @@ private slots:
         TTimer::SetManualTicks(true);
         RandSeed = 0;
         windows = std::make_unique<Windows>();
-        pyramid = windows->Pyramid;
-        simon = windows->Simon;
+        pyramid = windows->FormPyramid.get();
+        simon = windows->FormSimon.get();
         pyramid->show();
         simon->show();
         QVERIFY(QTest::qWaitForWindowExposed(pyramid));

@@ -2,6 +2,7 @@
 #include "FormPyramid.h"
 #include "FormSimon.h"
 #include "Timer.h"
+#include "WindowSight.h"
 #include "Windows.h"
 
 #include <QElapsedTimer>
@@ -64,8 +65,8 @@ private slots:
     {
         QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
         windows = std::make_unique<Windows>();
-        pyramid = windows->Pyramid;
-        QCOMPARE(windows->Simon->TimerStart->PeriodMs(), TTimer::UnseenPeriodMs); // never shown
+        pyramid = windows->FormPyramid.get();
+        QCOMPARE(windows->FormSimon->TimerStart->PeriodMs(), TTimer::UnseenPeriodMs); // never shown
         windows->ShowMain();
         QVERIFY(QTest::qWaitForWindowExposed(pyramid, WindowManagerMs));
         QVERIFY(QTest::qWaitForWindowActive(pyramid, WindowManagerMs));

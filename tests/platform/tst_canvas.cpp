@@ -102,8 +102,8 @@ private slots:
         QCOMPARE(dest.Pixel(71, 95), sheet.Pixel(143, 191));
     }
 
-    // A copy that fills the whole picture may share the source's pixels;
-    // whichever side is written afterwards, the other keeps what it showed.
+    // A copy that fills the whole picture stays what it showed, whichever
+    // side is written afterwards.
     void wholeCopiesStayIndependent_data()
     {
         QTest::addColumn<QString>("written");
@@ -316,91 +316,6 @@ private slots:
         QCOMPARE(c.Pixel(0, 1), RGB(0, 255, 7));
         QCOMPARE(c.Pixel(200, 0), RGB(200, 55, 7));
         QCOMPARE(c.Pixel(255, 1), RGB(255, 0, 7));
-    }
-
-    // Copies held back leave, whatever comes after them, the picture that
-    // copies made at once leave: each scenario runs on a picture that holds
-    // its copies back and on one that makes them at once, and both must
-    // read the same. The holding one must really have held copies back.
-    void heldBackCopiesLeaveWhatCopiesAtOnceLeave_data()
-    {
-        QTest::addColumn<QString>("scenario");
-        for (const char* name : {"overlapping copies", "source drawn on after the copy", "part filled after",
-                                 "all filled after", "inverted after", "read through another copy", "32-bit source",
-                                 "copy over the edge", "copy within the picture", "picture replaced"})
-            QTest::newRow(name) << QString::fromLatin1(name);
-    }
-    void heldBackCopiesLeaveWhatCopiesAtOnceLeave()
-    {
-        QFETCH(QString, scenario);
-        const QList<QRgb> sheet = {qRgb(0, 0, 0), qRgb(255, 255, 255), qRgb(208, 0, 0), qRgb(0, 0, 128)};
-        QImage results[2];
-        for (int holding = 0; holding < 2; ++holding) {
-            TCanvas table = Striped({qRgb(0, 128, 128), qRgb(0, 255, 255)}, 30, 40);
-            TCanvas face = Striped(sheet, 6, 8);
-            TCanvas other = Striped({qRgb(255, 255, 0), qRgb(0, 128, 0)}, 6, 8);
-            table.HoldBackCopies(holding ? 64 : 0);
-            const TRect all = face.ClipRect();
-            table.CopyRect(Bounds(2, 2, 8, 6), face, all);
-            table.CopyRect(Bounds(5, 4, 8, 6), other, all);
-            if (holding)
-                QCOMPARE(table.CopiesHeldBack(), 2);
-            if (scenario == "source drawn on after the copy") {
-                face.Brush.Color = RGB(208, 0, 0);
-                face.FillRect(face.ClipRect());
-                table.CopyRect(Bounds(20, 10, 8, 6), face, all);
-            } else if (scenario == "part filled after") {
-                table.Brush.Color = clNavy;
-                table.FillRect(Rect(4, 3, 9, 7));
-            } else if (scenario == "all filled after") {
-                table.Brush.Color = clNavy;
-                table.FillRect(table.ClipRect());
-                QCOMPARE(table.CopiesHeldBack(), 0);
-                table.CopyRect(Bounds(30, 20, 8, 6), other, all);
-            } else if (scenario == "inverted after") {
-                table.Pen.Mode = TPenMode::pmNot;
-                table.Rectangle(Rect(0, 0, 9, 9));
-            } else if (scenario == "read through another copy") {
-                TCanvas copy = Striped({qRgb(1, 2, 3)}, 10, 10);
-                copy.CopyRect(copy.ClipRect(), table, Bounds(3, 3, 10, 10));
-                table.Brush.Color = RGB(208, 0, 0);
-                table.FillRect(Rect(0, 0, 1, 1));
-                table.CopyRect(Bounds(25, 5, 10, 10), copy, copy.ClipRect());
-            } else if (scenario == "32-bit source") {
-                const TCanvas wide = Gradient(8, 6);
-                table.CopyRect(Bounds(12, 12, 8, 6), wide, wide.ClipRect());
-            } else if (scenario == "copy over the edge") {
-                table.CopyRect(Bounds(36, 27, 8, 6), face, all);
-                table.CopyRect(Bounds(-3, -2, 8, 6), other, all);
-            } else if (scenario == "copy within the picture") {
-                table.CopyRect(Bounds(20, 20, 10, 8), table, Bounds(1, 1, 10, 8));
-            } else if (scenario == "picture replaced") {
-                table.SetImage(Striped(sheet, 30, 40).Picture());
-                QCOMPARE(table.CopiesHeldBack(), 0);
-                table.CopyRect(Bounds(1, 1, 8, 6), other, all);
-            }
-            results[holding] = table.Image();
-            QCOMPARE(table.CopiesHeldBack(), 0); // reading made them
-        }
-        QCOMPARE(results[1], results[0]);
-    }
-
-    // Copies wait until as many as the limit asked for are waiting.
-    void heldBackCopiesAreMadeAtTheLimit()
-    {
-        TCanvas table = Striped({qRgb(0, 128, 128)}, 20, 20);
-        const TCanvas face = Striped({qRgb(208, 0, 0)}, 2, 2);
-        table.HoldBackCopies(3);
-        table.CopyRect(Bounds(0, 0, 2, 2), face, face.ClipRect());
-        table.CopyRect(Bounds(4, 0, 2, 2), face, face.ClipRect());
-        QCOMPARE(table.CopiesHeldBack(), 2);
-        table.CopyRect(Bounds(8, 0, 2, 2), face, face.ClipRect());
-        QCOMPARE(table.CopiesHeldBack(), 0);
-        table.CopyRect(Bounds(12, 0, 2, 2), face, face.ClipRect());
-        QCOMPARE(table.CopiesHeldBack(), 1);
-        table.HoldBackCopies(0); // no longer holding: what waits is made
-        QCOMPARE(table.CopiesHeldBack(), 0);
-        QCOMPARE(table.Pixel(13, 1), RGB(208, 0, 0));
     }
 
     void pixelOutsideIsNotAColourOfThePicture()

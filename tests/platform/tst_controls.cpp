@@ -130,40 +130,6 @@ private slots:
         QCOMPARE(image.Canvas().ClipRect(), Rect(0, 0, 40, 30));
     }
 
-    // A picture source is asked once, when the canvas is first used; a null
-    // picture from it gives the white one.
-    void pictureSourceIsAskedAtFirstUse_data()
-    {
-        QTest::addColumn<bool>("null");
-        QTest::newRow("a picture") << false;
-        QTest::newRow("a null picture") << true;
-    }
-    void pictureSourceIsAskedAtFirstUse()
-    {
-        QFETCH(bool, null);
-        TForm form("f", 100, 100, clTeal, {"Sans", 12, false});
-        TImage image(form.Layer());
-        image.SetBounds(0, 0, 40, 30);
-        int asked = 0;
-        image.SetPictureSource([&] {
-            ++asked;
-            QImage picture;
-            if (!null) {
-                picture = QImage(8, 6, QImage::Format_RGB32);
-                picture.fill(qRgb(208, 0, 0));
-            }
-            return picture;
-        });
-        form.show();
-        QCoreApplication::processEvents();
-        QCOMPARE(asked, 0);
-        const TCanvas& canvas = image.Canvas();
-        image.Canvas();
-        QCOMPARE(asked, 1);
-        QCOMPARE(canvas.ClipRect(), null ? Rect(0, 0, 40, 30) : Rect(0, 0, 8, 6));
-        QCOMPARE(canvas.Pixel(7, 5), null ? clWhite : RGB(208, 0, 0));
-    }
-
     // A picture asked to keep 8 bits a pixel is made white all the same, over
     // a table that begins with the colours given, so that copies from
     // pictures of that table move bytes as they are.
@@ -192,26 +158,10 @@ private slots:
         QCOMPARE(canvas.Pixel(39, 29), clWhite);
     }
 
-    // An image asked to be opaque where its picture covers it spares what
-    // lies under it: a change on it repaints nothing beneath. Grown past its
-    // picture it no longer covers itself, and what lies under it shows there.
-    void opaqueWhereCovered_data()
+    // An image grown past its picture shows the picture where it lies, and
+    // what lies under the image beyond it.
+    void imageGrownPastItsPictureShowsWhatLiesUnder()
     {
-        QTest::addColumn<bool>("asked");
-        QTest::addColumn<bool>("grown");
-        QTest::addColumn<bool>("beneathRepainted");
-        QTest::addColumn<bool>("pictureOnScreen"); // the picture is made once the window shows
-        QTest::newRow("not asked") << false << false << true << false;
-        QTest::newRow("covered by its picture") << true << false << false << false;
-        QTest::newRow("grown past its picture") << true << true << true << false;
-        QTest::newRow("covered by a picture made on screen") << true << false << false << true;
-    }
-    void opaqueWhereCovered()
-    {
-        QFETCH(bool, asked);
-        QFETCH(bool, grown);
-        QFETCH(bool, beneathRepainted);
-        QFETCH(bool, pictureOnScreen);
         TForm form("f", 300, 200, clTeal, TFontSpec{"Sans", 12, false});
         auto* beneath = new TImage(form.Layer());
         beneath->SetBounds(0, 0, 100, 100);
@@ -219,32 +169,24 @@ private slots:
         beneath->Canvas().FillRect(beneath->Canvas().ClipRect());
         auto* top = new TImage(form.Layer());
         top->SetBounds(10, 10, 40, 30);
-        top->SetOpaqueWhereCovered(asked);
-        if (!pictureOnScreen)
-            top->Canvas(); // a white 40 x 30 picture
-        if (grown)
-            top->SetBounds(10, 10, 60, 50);
+        top->Canvas(); // a white 40 x 30 picture
+        top->SetBounds(10, 10, 60, 50);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        QCoreApplication::processEvents();
-        if (pictureOnScreen) {
-            top->Canvas(); // no resize follows to look at it again
-            QCoreApplication::processEvents();
-        }
-        PaintLog beneathPaints(beneath);
         top->Canvas().Brush.Color = clYellow;
         top->Canvas().FillRect(Rect(0, 0, 30, 20));
         QCoreApplication::processEvents();
-        QCOMPARE(!beneathPaints.Regions.empty(), beneathRepainted);
         const QImage screen = form.grab().toImage();
         QCOMPARE(screen.pixel(20, 20) & 0xFFFFFFu, 0xFFFF00u); // the picture
-        if (grown)
-            QCOMPARE(screen.pixel(65, 55) & 0xFFFFFFu, 0x000080u); // past the picture: what lies under it
+        QCOMPARE(screen.pixel(45, 35) & 0xFFFFFFu, 0xFFFFFFu); // the picture's white
+        QCOMPARE(screen.pixel(65, 55) & 0xFFFFFFu, 0x000080u); // the image past its picture
     }
 
-    // A batch shows nothing until ShowChanges or its end, then exactly what
-    // changed; without a batch each change repaints at once.
-    void batchedChangesRepaintTogether()
+    // With three changes a repaint, the first change shows at once and then
+    // every third, with the two that waited for it; ShowChanges shows what
+    // waits, and the change after it shows at once again. One change a
+    // repaint shows each at once.
+    void changesRepaintTogether()
     {
         Picture p;
         TImage* image = p.image;
@@ -254,32 +196,43 @@ private slots:
         QCoreApplication::processEvents();
         PaintLog painted(image);
         canvas.Brush.Color = RGB(255, 0, 0);
+        auto fill = [&](int left, int top) {
+            canvas.FillRect(Bounds(left, top, 10, 10));
+            QCoreApplication::processEvents();
+        };
+        auto shown = [&](const QRegion& area) {
+            const bool one = painted.Regions.size() == 1 && painted.Regions[0] == area;
+            painted.Regions.clear();
+            return one;
+        };
 
-        image->SetBatchChanges(true);
-        canvas.FillRect(Rect(10, 10, 20, 20));
-        canvas.FillRect(Rect(200, 100, 210, 110));
-        QCoreApplication::processEvents();
+        image->SetChangesPerRepaint(3);
+        fill(10, 10);
+        QVERIFY(shown(QRegion(10, 10, 10, 10)));
+        fill(200, 100);
+        fill(50, 50);
         QVERIFY(painted.Regions.empty());
+        QVERIFY(image->ChangesWaiting());
+        fill(70, 70);
+        QVERIFY(shown(QRegion(200, 100, 10, 10) + QRegion(50, 50, 10, 10) + QRegion(70, 70, 10, 10)));
+        QVERIFY(!image->ChangesWaiting());
+        fill(90, 90);
+        fill(110, 10);
+        QVERIFY(painted.Regions.empty()); // the fifth and sixth wait for the seventh
         image->ShowChanges();
         QCoreApplication::processEvents();
-        QCOMPARE(painted.Regions.size(), std::size_t(1));
-        QCOMPARE(painted.Regions[0], QRegion(10, 10, 10, 10) + QRegion(200, 100, 10, 10));
-
-        painted.Regions.clear();
-        image->ShowChanges(); // nothing pending: no repaint
-        canvas.FillRect(Rect(50, 50, 60, 60));
+        QVERIFY(shown(QRegion(90, 90, 10, 10) + QRegion(110, 10, 10, 10)));
+        image->ShowChanges(); // nothing waits: no repaint
         QCoreApplication::processEvents();
         QVERIFY(painted.Regions.empty());
-        image->SetBatchChanges(false);
-        QCoreApplication::processEvents();
-        QCOMPARE(painted.Regions.size(), std::size_t(1));
-        QCOMPARE(painted.Regions[0], QRegion(50, 50, 10, 10));
+        fill(130, 10);
+        QVERIFY(shown(QRegion(130, 10, 10, 10)));
 
-        painted.Regions.clear();
-        canvas.FillRect(Rect(70, 70, 80, 80));
-        QCoreApplication::processEvents();
-        QCOMPARE(painted.Regions.size(), std::size_t(1));
-        QCOMPARE(painted.Regions[0], QRegion(70, 70, 10, 10));
+        image->SetChangesPerRepaint(1);
+        fill(150, 10);
+        QVERIFY(shown(QRegion(150, 10, 10, 10)));
+        fill(170, 10);
+        QVERIFY(shown(QRegion(170, 10, 10, 10)));
     }
 
     // A repaint of scattered rectangles draws each from the picture and
@@ -426,6 +379,45 @@ private slots:
         QCOMPARE(hidden.ClientWidth(), 872);
         QCOMPARE(hidden.Layer()->size(), QSize(872, 677));
         QVERIFY(!hidden.isVisible());
+    }
+
+    // The layout follows each new size of the client area once, whichever
+    // way the size changed and whether the window is shown or not; a size
+    // that is the same as before tells nothing.
+    void clientResizedOnceForEachNewSize_data()
+    {
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<bool>("byQt");
+        QTest::newRow("hidden, SetClientSize") << false << false;
+        QTest::newRow("hidden, QWidget::resize") << false << true;
+        QTest::newRow("shown, SetClientSize") << true << false;
+        QTest::newRow("shown, QWidget::resize") << true << true;
+    }
+    void clientResizedOnceForEachNewSize()
+    {
+        QFETCH(bool, shown);
+        QFETCH(bool, byQt);
+        TForm form("form", 300, 200, clTeal, {"Sans", 12, false});
+        if (shown) {
+            form.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&form));
+        }
+        int resized = 0;
+        connect(&form, &TForm::ClientResized, [&] { ++resized; });
+        for (const QSize size : {QSize(400, 250), QSize(400, 250), QSize(320, 240)}) {
+            if (byQt)
+                form.resize(size);
+            else
+                form.SetClientSize(size.width(), size.height());
+            QCoreApplication::processEvents();
+        }
+        if (!shown) {
+            form.show(); // the resize event Qt held back arrives now
+            QVERIFY(QTest::qWaitForWindowExposed(&form));
+            QCoreApplication::processEvents();
+        }
+        QCOMPARE(form.Layer()->size(), QSize(320, 240));
+        QCOMPARE(resized, byQt && !shown ? 1 : 2);
     }
 
     void timerTicksThroughTheLoopAlsoBehindAModalBox()

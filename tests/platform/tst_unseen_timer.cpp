@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Form.h"
 #include "Timer.h"
+#include "WindowSight.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -68,13 +69,14 @@ Q_DECLARE_METATYPE(Owner)
 
 class TestUnseenTimer : public QObject {
     Q_OBJECT
-    std::unique_ptr<TForm> main_; // made first, so that closing another window only hides it
+    std::unique_ptr<TForm> main_; // the main window, so that closing another window only hides it
 
 private slots:
     void initTestCase()
     {
         TTimer::SetManualTicks(false);
         main_ = std::make_unique<TForm>("main", 100, 100, clTeal, Font);
+        main_->MakeMainForm();
     }
 
     // The period a timer gets when it is made, from its interval and where
@@ -174,6 +176,10 @@ private slots:
 
         // Unseen, it still ticks (how often, ticksAsOftenAsThePeriodSays counts).
         QTRY_VERIFY2_WITH_TIMEOUT(ticks.count >= 1, "no tick came from a window never shown", 5000);
+        // A tick less than a frame ago leaves none due yet when the window
+        // turns seen; two frames on, one is due, and the next slowed tick is
+        // most of a second away.
+        QTest::qWait(2 * TTimer::ResolutionMs);
 
         // At the moment the window turns seen the timer is at the frame, and
         // the tick that is due is already waiting in the event queue: the

@@ -162,7 +162,7 @@ class TestGame : public QObject {
                 else
                     game->Replay();
                 if (marks)
-                    view.Log << (BoardRowsText(game->Board) == dealBefore ? "same deal" : "another deal");
+                    view.Log.push_back(BoardRowsText(game->Board) == dealBefore ? "same deal" : "another deal");
             } else if (action.startsWith("state:")) {
                 RandSeed = action.mid(6).toUInt();
             } else if (action == "hand") {
@@ -185,7 +185,7 @@ class TestGame : public QObject {
                 QFAIL(qPrintable("unknown action " + action));
             }
             if (marks)
-                view.Log << State(RandSeed);
+                view.Log.push_back(State(RandSeed).toStdString());
         }
     }
 
@@ -288,7 +288,7 @@ private slots:
         view.Logging = true;
         Run(actions, true);
         const std::vector<RecordingView::Message> messages(view.Messages.begin() + messagesBefore, view.Messages.end());
-        const QStringList actual = Compact(view.Log, messages);
+        const QStringList actual = Compact(LogLines(view.Log), messages);
         QVERIFY2(actual == log, qPrintable(SideBySide(actual, log)));
         // After a box the game is over: no pick waiting, the board empty after a win only.
         if (!messages.empty()) {

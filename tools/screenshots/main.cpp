@@ -26,7 +26,7 @@ void Wait(int ms)
 }
 
 // The window with its frame and, for the win box, the box on top of it.
-void Grab(const QString& name, QWidget* window = FormPyramid)
+void Grab(const QString& name, QWidget* window)
 {
     QApplication::processEvents();
     const QRect area = window->frameGeometry().adjusted(-1, -1, 1, 1);
@@ -60,22 +60,22 @@ int main(int argc, char* argv[])
     outDir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     InitApplication();
     Windows windows;
-    TFormPyramid* pyramid = windows.Pyramid;
-    TFormSimon* simon = windows.Simon;
+    TFormPyramid* pyramid = windows.FormPyramid.get();
+    TFormSimon* simon = windows.FormSimon.get();
     windows.ShowMain();
 
     Wait(1500);
-    Grab("pyramid-idle.png");
+    Grab("pyramid-idle.png", pyramid);
 
     pyramid->MemoRule->hide(); // what the focus moving to the button does
     pyramid->ButtonBeginClick();
     Wait(300);
     PlaySteps(pyramid, pyramid::StepCount - 1, 20);
     Wait(1200);
-    Grab("pyramid-game.png");
+    Grab("pyramid-game.png", pyramid);
 
-    QTimer::singleShot(800, [] {
-        Grab("pyramid-win.png");
+    QTimer::singleShot(800, [pyramid] {
+        Grab("pyramid-win.png", pyramid);
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
             box->accept();
     });

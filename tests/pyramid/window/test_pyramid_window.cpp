@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "BoardBrute.h"
 #include "FormPyramid.h"
 #include "FormTrump.h"
 #include "MessageBox.h"
@@ -22,35 +23,6 @@
 using namespace pyramid;
 
 namespace {
-// Which cards are still on the board, by slot.
-std::vector<int> CardsOnBoard(const PyramidGame& game)
-{
-    std::vector<int> onBoard;
-    for (int r = 1; r <= 10; ++r)
-        for (int c = 1; c <= 8; ++c)
-            if (game.Board[r][c] != EMPTY && (r > 7 || c <= r))
-                onBoard.push_back(game.Board[r][c]);
-    return onBoard;
-}
-
-// All removals possible now: a free King alone, or two free cards adding up to 13.
-std::vector<std::pair<int, int>> Moves(const PyramidGame& game)
-{
-    std::vector<int> free;
-    for (int s : CardsOnBoard(game))
-        if (game.IsFree(static_cast<std::uint8_t>(s)))
-            free.push_back(s);
-    std::vector<std::pair<int, int>> moves;
-    for (std::size_t i = 0; i < free.size(); ++i) {
-        if (free[i] % 13 + 1 == 13)
-            moves.push_back({free[i], -1});
-        for (std::size_t j = i + 1; j < free.size(); ++j)
-            if (free[i] % 13 + 1 + free[j] % 13 + 1 == 13)
-                moves.push_back({free[i], free[j]});
-    }
-    return moves;
-}
-
 // A clock's reading in milliseconds.
 std::int64_t ClockMs(clockid_t clock)
 {
@@ -110,8 +82,9 @@ private slots:
         RandSeed = 0;
         messages.clear();
         duringMessage = nullptr;
-        form = std::make_unique<TFormPyramid>(); // made first, so it is the main window
         trump = std::make_unique<TFormTrump>();
+        form = std::make_unique<TFormPyramid>(*trump);
+        form->MakeMainForm();
         form->SteadyNowMs = [this] { return steadyMs; };
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
@@ -119,8 +92,8 @@ private slots:
 
     void cleanup()
     {
-        trump.reset();
         form.reset();
+        trump.reset();
     }
 
     // The table fills the client area above the bar; when the window is
@@ -371,7 +344,7 @@ private slots:
         QVERIFY(!form->Deck());
         Tick();
         QVERIFY(form->Deck());
-        QCOMPARE(int(CardsOnBoard(Game()).size()), 52);
+        QCOMPARE(fixture::CardsOnBoard(Game().Board), 52);
         QCOMPARE(std::memcmp(Game().Board, Game().BoardBackup, sizeof Game().Board), 0);
         for (int s = 0; s < 52; ++s)
             QVERIFY(!Sprite(s)->Visible());
@@ -491,7 +464,7 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(painted.Regions.size(), std::size_t(1));
         QCOMPARE(painted.Regions[0], QRegion(table));
-        QVERIFY(!form->ImageTable->BatchChanges());
+        QVERIFY(!form->ImageTable->ChangesWaiting());
     }
 
     void gameButtonBeforeTheFirstTickMakesDeckAndDealFirst()
@@ -552,19 +525,19 @@ private slots:
             // running after 52 of them has let a press take nothing.
             for (int removal = 0; Game().GameRunning; ++removal) {
                 QVERIFY2(removal < 52, "the game still runs after 52 removals: a press took no card");
-                const auto moves = Moves(Game());
+                const std::vector<fixture::Removal> moves = fixture::Removals(Game().Board);
                 QVERIFY(!moves.empty()); // a game with no move left has ended
                 const auto [a, b] = moves[pick() % moves.size()];
                 Press(a);
-                if (b >= 0)
+                if (b != EMPTY)
                     Press(b);
             }
             if (!messages.empty() && messages.back() != "\r\r\r　　　残念でした　　　\r\r\r")
                 messages.clear(); // a lucky win: play another deal
         }
         QCOMPARE(messages.size(), std::size_t(1));
-        QVERIFY(Moves(Game()).empty());
-        QVERIFY(!CardsOnBoard(Game()).empty());
+        QVERIFY(fixture::Removals(Game().Board).empty());
+        QVERIFY(fixture::CardsOnBoard(Game().Board) > 0);
         Tick();
         for (int s = 0; s < 52; ++s)
             QVERIFY(!Sprite(s)->Visible());
@@ -687,7 +660,7 @@ private slots:
                          .constData());
             return;
         }
-        TFormPyramid window; // its own clocks, not the test's
+        TFormPyramid window(*trump); // its own clocks, not the test's
         const std::int64_t read = window.SteadyNowMs();
         const std::int64_t boot = ClockMs(CLOCK_BOOTTIME), monotonic = ClockMs(CLOCK_MONOTONIC);
         const QByteArray clocks = QString("the window's clock reads %1 ms, the boot clock %2 ms, the monotonic %3 ms")
@@ -754,7 +727,7 @@ private slots:
         Sprite(Game().Board[7][1])->Show();
         Press(Game().Board[7][1]);
         QCOMPARE(Game().ClickState, std::uint8_t(0));
-        QCOMPARE(int(CardsOnBoard(Game()).size()), 52);
+        QCOMPARE(fixture::CardsOnBoard(Game().Board), 52);
     }
 };
 

@@ -122,8 +122,9 @@ private slots:
     {
         RandSeed = 0;
         messages.clear();
-        form = std::make_unique<TFormPyramid>();
         trump = std::make_unique<TFormTrump>();
+        form = std::make_unique<TFormPyramid>(*trump);
+        form->MakeMainForm();
         form->MemoRule->setObjectName("rules box");
         form->ButtonBegin->setObjectName("new game");
         form->ButtonRevenge->setObjectName("replay");
@@ -137,8 +138,8 @@ private slots:
     void cleanup()
     {
         form->Accessibility().SendEventsTo(nullptr);
-        trump.reset();
         form.reset();
+        trump.reset();
     }
 
     // F6 takes the focus from wherever it is in the bar to the table; F6,
@@ -251,23 +252,13 @@ private slots:
     {
         form->ButtonBeginClick();
         Key(Qt::Key_F6);
-        // A pair (or a King) among the free cards of the front row and the
-        // pyramid's foot.
-        std::vector<Cell> free;
-        for (int c = 1; c <= 8; ++c)
-            free.push_back({10, std::uint8_t(c)});
-        for (int c = 1; c <= 7; ++c)
-            free.push_back({7, std::uint8_t(c)});
-        auto rank = [&](Cell cell) { return Sprite(Game().Board[cell.Row][cell.Col])->Rank; };
+        // The first removal the deal allows, a pair or a King.
+        const std::vector<fixture::Removal> removals = fixture::Removals(Game().Board);
+        QVERIFY2(!removals.empty(), "the deal of state 0 has no removal");
         std::vector<Cell> take;
-        for (std::size_t i = 0; i < free.size() && take.empty(); ++i) {
-            if (rank(free[i]) == 13)
-                take = {free[i]};
-            for (std::size_t j = i + 1; j < free.size() && take.empty(); ++j)
-                if (rank(free[i]) + rank(free[j]) == 13)
-                    take = {free[i], free[j]};
-        }
-        QVERIFY2(!take.empty(), "the deal of state 0 has no removal among its first free cards");
+        for (std::uint8_t slot : {removals[0].First, removals[0].Second})
+            if (slot != EMPTY)
+                take.push_back(Game().CardPlace[slot]);
         for (Cell cell : take) {
             Key(Qt::Key_Escape);
             Key(Qt::Key_F6);

@@ -26,13 +26,14 @@ struct SimonWindowFixture {
     {
         TTimer::SetManualTicks(true);
         mainWindow = std::make_unique<TForm>("main", 200, 100, clGreen, TFontSpec{"Sans", 12, false});
+        mainWindow->MakeMainForm();
         sheet = std::make_unique<TFormTrump>();
         SetMessageHook([this](const std::string& text) { messages.push_back(text); });
     }
     void NewForm()
     {
         form.reset();
-        form = std::make_unique<TFormSimon>();
+        form = std::make_unique<TFormSimon>(*sheet);
         messages.clear();
         RandSeed = 0;
     }

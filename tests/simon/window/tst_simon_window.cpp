@@ -60,7 +60,6 @@ private slots:
     void createdHiddenWithItsTimerOn()
     {
         TFormSimon& w = *f.form;
-        QCOMPARE(FormSimon, &w);
         QVERIFY(w.isHidden());
         QVERIFY(!w.IsMainForm());
         QVERIFY(w.TimerStart->Enabled());

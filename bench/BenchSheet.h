@@ -1,0 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+class TFormTrump;
+
+// The card sheet the benchmarks' sprites paint from, made before any runs.
+const TFormTrump& BenchSheet();
