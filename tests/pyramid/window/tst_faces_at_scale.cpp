@@ -69,8 +69,8 @@ private slots:
         }
         QVERIFY2(known, qPrintable(QString("no sizes worked out for the scale %1").arg(scale)));
         RandSeed = 0;
-        form = std::make_unique<TFormPyramid>();
         trump = std::make_unique<TFormTrump>();
+        form = std::make_unique<TFormPyramid>(*trump);
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         form->Timer->Tick(); // the deck, a deal, the first drop; every sprite hidden
@@ -78,8 +78,8 @@ private slots:
 
     void cleanupTestCase()
     {
-        trump.reset();
         form.reset();
+        trump.reset();
     }
 
     void copiesOfOneFaceAlike_data()
