@@ -210,4 +210,4 @@ private slots:
 };
 
 QTEST_MAIN(TestSpeech)
-#include "tst_speech.moc"
+#include "tst_pyramid_speech.moc"
