@@ -241,9 +241,10 @@ class Session:
         return found[0]
 
     def clock(self):
-        labels = [b for b in children(self.bar) if role(b) == "label"]
-        check(len(labels) == 1, f"expected one label (the clock) in the bar, found {len(labels)}")
-        return labels[0]
+        # The clock is the window's status bar, where a screen reader looks for it.
+        bars = [b for b in children(self.bar) if role(b) == "status bar"]
+        check(len(bars) == 1, f"expected one status bar (the clock) in the bar, found {len(bars)}")
+        return bars[0]
 
     def read_cards(self, with_extents=False):
         """Every card as {slot: {'cell', 'states', 'extents'}}; fails on a name

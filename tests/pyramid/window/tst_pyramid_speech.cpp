@@ -75,12 +75,13 @@ private slots:
         // The box is shown at the start: the button hides it, then shows it.
         QTest::newRow("rules twice") << "rules, rules" << QStringList{"ルールを閉じました", "ルールを表示しました"};
         // Asked from the bar (the rules box, a text box, takes letters as text).
-        QTest::newRow("C and T before any game") << "bar, C, T"
-                                                 << QStringList{"カードはありません", "まだゲームをしていません"};
-        QTest::newRow("C and T in a game") << "replay, bar, C, T"
-                                           << QStringList{"同じゲームをもう一度。52枚", "残り52枚", "0分0秒"};
+        QTest::newRow("C and T before any game")
+            << "bar, C, T" << QStringList{"カードはありません", "まだゲームをしていません"};
+        QTest::newRow("C and T in a game")
+            << "replay, bar, C, T" << QStringList{"同じゲームをもう一度。52枚", "残り52枚", "0分0秒"};
         QTest::newRow("Space on the covered apex")
-            << "replay, F6, Space" << QStringList{"同じゲームをもう一度。52枚", "ハートのエースは下にカードがあるので取れません"};
+            << "replay, F6, Space"
+            << QStringList{"同じゲームをもう一度。52枚", "ハートのエースは下にカードがあるので取れません"};
     }
 
     void afterButtonsAndKeys()
@@ -131,8 +132,9 @@ private slots:
         said.clear();
         QTest::mouseClick(form->Deck()->Cards[51], Qt::LeftButton);
         QCOMPARE(saidWhenBoxOpened.size(), 1);
-        QVERIFY2(saidWhenBoxOpened.at(0).startsWith("スペードのキングを取りました。残り0枚。おめでとう、全部取りました。"),
-                 qPrintable(saidWhenBoxOpened.join(" | ")));
+        QVERIFY2(
+            saidWhenBoxOpened.at(0).startsWith("スペードのキングを取りました。残り0枚。おめでとう、全部取りました。"),
+            qPrintable(saidWhenBoxOpened.join(" | ")));
         QCOMPARE(said, saidWhenBoxOpened); // and not again once it is closed
     }
 
