@@ -43,6 +43,7 @@ public:
     int Width = TableWidth;
     int Height = TableHeight + PanelHeight;
     std::int64_t MonotonicValue = 123456789;
+    std::vector<std::string> TimerLog; // "next <ms>" for each NextTickIn, while Logging
     // Set by the test to the game's GameRunning, read when a message is shown.
     const bool* GameRunningFlag = nullptr;
     // Runs while the box is open, as input and ticks would.
@@ -106,6 +107,13 @@ public:
     {
         if (Logging)
             Log.push_back("clock " + text);
+    }
+    // Kept apart from the log: when the timer is wanted is no effect on the
+    // table, and the logged sequences stay what the window shows.
+    void NextTickIn(std::int64_t ms) override
+    {
+        if (Logging)
+            TimerLog.push_back("next " + std::to_string(ms));
     }
     void ShowMessage(const std::string& text) override
     {

@@ -298,6 +298,51 @@ private slots:
         }
     }
 
+    // When the game wants its next tick, told to the view: in a game, when
+    // the clock's next whole second is due; at the timer's own rate (0) the
+    // moment a game starts, so that its first tick shows 0:00 at once, and
+    // the moment it ends, so that the idle animation takes the cards away
+    // on the next frame, behind the box ("box" marks where it opened).
+    // Between games nothing is asked. Worked out from the times in the rows.
+    void nextTick_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("actions");
+        QTest::addColumn<QStringList>("timer");
+        const QString start = "tick replay";
+        // clang-format off
+        QTest::newRow("idle ticks ask nothing") << "" << "tick tick" << QStringList{};
+        QTest::newRow("a game starts: its first tick at once") << "tick" << "replay" << QStringList{"next 0"};
+        QTest::newRow("the game's first tick: the next second is 1000 ms on")
+            << start << "tick" << QStringList{"next 1000"};
+        QTest::newRow("at 0:07.250 the clock changes 750 ms on") << start << "tick@0:07.250" << QStringList{"next 750"};
+        QTest::newRow("at 0:00.999, one millisecond on") << start << "tick@0:00.999" << QStringList{"next 1"};
+        QTest::newRow("at 1:01:05 exactly, a whole second on") << start << "tick@1:01:05" << QStringList{"next 1000"};
+        QTest::newRow("a tick that came early, within its second: the rest of that second")
+            << start + " tick@0:03.400" << "tick@0:03.900" << QStringList{"next 100"};
+        QTest::newRow("a new game in a game: its first tick at once")
+            << start + " tick@0:02.500" << "new" << QStringList{"next 0"};
+        QTest::newRow("a win: the frame rate is back before the box opens, and idle ticks ask nothing")
+            << "tick tick replay steps tick@0:09.600" << "last tick" << QStringList{"next 0", "box"};
+        QTest::newRow("a loss: the same")
+            << "tick tick tick hand replay KC tick@0:04.200" << "AC QC tick" << QStringList{"next 0", "box"};
+        // clang-format on
+    }
+    void nextTick()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, actions);
+        QFETCH(QStringList, timer);
+        RandSeed = 0;
+        view = RecordingView{};
+        game.emplace(view);
+        Run(before, false);
+        view.Logging = true;
+        view.DuringMessage = [this] { view.TimerLog.push_back("box"); };
+        Run(actions, false);
+        QCOMPARE(LogLines(view.TimerLog), timer);
+    }
+
 private:
     RecordingView view;
     std::optional<PyramidGame> game;
