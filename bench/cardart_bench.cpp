@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The card art drawing all 52 faces for a device scale, as a deck shown on a
 // screen of that scale first needs them (each face is then kept): the
-// argument is the scale in per cent.
+// argument is the scale in per cent. The suit signs' shapes at each size are
+// kept after the first loop, as they are in the program after its first face.
 #include "CardArt.h"
 
 #include <benchmark/benchmark.h>
