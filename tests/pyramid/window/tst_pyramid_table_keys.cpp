@@ -131,18 +131,22 @@ private slots:
     {
         QTest::addColumn<QString>("from");
         QTest::addColumn<int>("leaveKey");
+        QTest::addColumn<int>("modifiers");
         QTest::addColumn<QString>("back");
-        QTest::newRow("rules box, F6") << "rules box" << int(Qt::Key_F6) << "new game";
-        QTest::newRow("new game, Escape") << "new game" << int(Qt::Key_Escape) << "new game";
-        QTest::newRow("replay, Tab") << "replay" << int(Qt::Key_Tab) << "replay";
-        QTest::newRow("close, Shift+Tab") << "close" << int(Qt::Key_Backtab) << "close";
-        QTest::newRow("rules, F6") << "rules" << int(Qt::Key_F6) << "rules";
+        const int none = Qt::NoModifier;
+        QTest::newRow("rules box, F6") << "rules box" << int(Qt::Key_F6) << none << "new game";
+        QTest::newRow("new game, Escape") << "new game" << int(Qt::Key_Escape) << none << "new game";
+        QTest::newRow("replay, Tab") << "replay" << int(Qt::Key_Tab) << none << "replay";
+        QTest::newRow("close, Shift+Tab") << "close" << int(Qt::Key_Backtab) << int(Qt::ShiftModifier) << "close";
+        QTest::newRow("rules, F6") << "rules" << int(Qt::Key_F6) << none << "rules";
+        QTest::newRow("replay, Ctrl+Tab") << "replay" << int(Qt::Key_Tab) << int(Qt::ControlModifier) << "replay";
     }
 
     void f6BetweenBarAndTable()
     {
         QFETCH(QString, from);
         QFETCH(int, leaveKey);
+        QFETCH(int, modifiers);
         QFETCH(QString, back);
         Named(from)->setFocus(Qt::TabFocusReason);
         QCOMPARE(QApplication::focusWidget(), Named(from));
@@ -150,7 +154,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), Table());
         QVERIFY(form->Keys()->hasFocus());
         QVERIFY(!form->MemoRule->isVisible());
-        Key(leaveKey, leaveKey == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+        Key(leaveKey, Qt::KeyboardModifiers(modifiers));
         QVERIFY(QApplication::focusWidget());
         QCOMPARE(QApplication::focusWidget()->objectName(), back);
     }
