@@ -4,8 +4,9 @@
 #include "CardArt.h"
 
 #include <QList>
+#include <algorithm>
 #include <array>
-#include <map>
+#include <deque>
 
 namespace {
 
@@ -19,7 +20,7 @@ QList<QRgb> ArtColours()
     return colours;
 }
 
-QImage ToImage(const ArtCanvas& face, double scale)
+QImage ToImage(const ArtCanvas& face)
 {
     QImage image(face.Width(), face.Height(), QImage::Format_Indexed8);
     static const QList<QRgb> colours = ArtColours();
@@ -29,7 +30,6 @@ QImage ToImage(const ArtCanvas& face, double scale)
         for (int x = 0; x < face.Width(); ++x)
             row[x] = face.At(x, y);
     }
-    image.setDevicePixelRatio(scale);
     return image;
 }
 
@@ -37,10 +37,24 @@ QImage ToImage(const ArtCanvas& face, double scale)
 
 const QImage& CardFaces::Face(int suit, int rank, double scale)
 {
-    // Few scales ever meet: the screens' own, and a zoom's.
-    static std::map<double, std::array<QImage, Faces>> made;
-    QImage& face = made[scale][std::size_t(suit * 13 + rank - 1)];
+    // The scales met most lately, the newest first: the screen's own, and
+    // while a zoom changes, the one before. A sprite keeps its face however
+    // the faces here are let go.
+    struct Made {
+        double scale;
+        std::array<QImage, Faces> faces;
+    };
+    static std::deque<Made> made;
+    constexpr std::size_t Kept = 2;
+    auto at = std::find_if(made.begin(), made.end(), [scale](const Made& m) { return m.scale == scale; });
+    if (at == made.end()) {
+        made.push_front({scale, {}});
+        if (made.size() > Kept)
+            made.pop_back();
+        at = made.begin();
+    }
+    QImage& face = at->faces[std::size_t(suit * 13 + rank - 1)];
     if (face.isNull())
-        face = ToImage(CardArt::Face(suit, rank, scale), scale);
+        face = ToImage(CardArt::Face(suit, rank, scale));
     return face;
 }

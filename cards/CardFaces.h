@@ -3,11 +3,11 @@
 #include <QImage>
 
 // Card faces drawn for a screen's own pixels by the card art, made the first
-// time a face is wanted at a device scale and kept for the program's life:
-// one picture per face and scale, shared by every sprite that shows it. Each
-// is 8 bits a pixel over the card sheet's 16 colours, round(72 x scale) by
-// round(96 x scale) pixels, with its device pixel ratio set to the scale.
-// At scale 1 the faces are the card sheet's own cells, which the sheet gives.
+// time a face is wanted at a device scale and kept while that scale is one
+// of the last two met: one picture per face and scale, shared by every
+// sprite that shows it. Each is 8 bits a pixel over the card sheet's 16
+// colours, round(72 x scale) by round(96 x scale) pixels. At scale 1 the
+// faces are the card sheet's own cells, which the sheet gives.
 class CardFaces {
 public:
     // suit 0..3, rank 1..13
