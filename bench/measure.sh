@@ -1,15 +1,16 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Measures the built program as a whole against plain Qt 6 Widgets programs
-# run in the same measurement, and prints the four figures it is held to,
+# run in the same measurement, and prints the five figures it is held to,
 # each beside its goal with a verdict, then the figures behind them:
 #
 #   start-up, exec to the main window's map    at most 1.5x the minimal program
 #   private memory (RssAnon) 3 s after start   at most 8 MiB
 #   CPU while left alone                       at most 0.6x the minimal program animating alike
-#   CPU in a game                              at most 1.5x two idle frame timers
+#   CPU in a game                              at most 1.0x the once-a-second clock
+#   wake-ups in a game                         at most 1.2 a second
 #
-# and a fifth, measured alone under a real window manager:
+# and one more, measured alone under a real window manager:
 #
 #   minimised, left alone                      at most 2 wake-ups a second and
 #                                              at most 0.05 % of a core
@@ -22,7 +23,9 @@
 # are bench/reference: without arguments one 840 x 727 window with one
 # button, captioned like the new-game button; with --animate the same doing
 # the game's idle and clock work in plain Qt at the same frame rate; with
-# --timers two frame timers that do nothing, as the game's two windows tick.
+# --clock a window whose label, once its button is clicked, a one-second
+# timer sets to the minutes and seconds: the least a window with a running
+# clock does, the yardstick for a game.
 #
 #   - Start-up: exec to the MapNotify of the main window, seen by
 #     bench/mapwait.cpp blocking on the X server; RUNS runs of Velmora and of
@@ -44,6 +47,8 @@
 #     minimised as a player minimises it (xdotool windowminimize, which the
 #     window manager answers by unmapping the window), each for MIN_SECONDS
 #     after a few seconds to settle: wake-ups a second and CPU of one core.
+#     Then a fresh Velmora there, in a game on screen (the same click), for
+#     one more window of MIN_SECONDS.
 #
 # The load average is printed before and after: a busy machine makes the CPU
 # figures of every program larger and less steady.
@@ -89,7 +94,7 @@ newServer() {
   servers="$servers $XVFB_PID"
   echo "$DISPLAY" >"$work/display.$1"
 }
-for name in velmora reference animated ticking minimised; do newServer "$name"; done
+for name in velmora reference animated clock minimised; do newServer "$name"; done
 
 median() { sort -n | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else printf "%.2f\n", (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 lowest() { sort -n | head -1; }
@@ -101,10 +106,21 @@ now() { awk '{ print $1 }' /proc/uptime; }
 load() { cut -d' ' -f1-3 /proc/loadavg; }
 # The CPU time of a process so far, in nanoseconds, all its threads.
 cpuNs() { "$cputime" "$1"; }
-# How many times the threads of a process have been put on a processor so far.
-runs() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ n += $3 } END { print n + 0 }'; }
-# perSecond FIRST LAST SECONDS
-perSecond() { awk -v a="$1" -v b="$2" -v s="$3" 'BEGIN { printf "%.1f\n", (b - a) / s }'; }
+# How many times each thread of a process has been put on a processor so far:
+# one "thread count" line each.
+runs() {
+  for task in /proc/"$1"/task/*; do
+    echo "${task##*/} $(cut -d' ' -f3 "$task/schedstat" 2>/dev/null)"
+  done
+}
+# perSecond FIRST LAST SECONDS: the runs between two readings of runs, a
+# second. Thread by thread, so that a thread that ended between them (Qt's
+# pooled threads end when idle) takes nothing off the sum (its runs in
+# between go uncounted); one born between them counts from 0.
+perSecond() {
+  awk -v s="$3" 'NF < 2 { next } NR == FNR { before[$1] = $2; next } { n += $2 - ($1 in before ? before[$1] : 0) }
+    END { printf "%.1f\n", n / s }' "$1" "$2"
+}
 # verdict VALUE GOAL: met when VALUE is at most GOAL.
 verdict() { awk -v v="$1" -v g="$2" 'BEGIN { print (v != "-" && v <= g) ? "met" : "not met" }'; }
 
@@ -143,9 +159,9 @@ echo "Starting the four programs, memory after 3 s ..." >&2
 launch velmora "$app"
 launch reference "$ref"
 launch animated "$ref" --animate
-launch ticking "$ref" --timers
+launch clock "$ref" --clock
 sleep 3
-for name in velmora reference animated ticking; do
+for name in velmora reference animated clock; do
   pid=$(cat "$work/$name.pid")
   kib "$pid" VmRSS >"$work/$name.rss"
   kib "$pid" RssAnon >"$work/$name.anon"
@@ -155,27 +171,27 @@ done
 # share (% of a core) a line, "<phase>.ratio" one ratio a line.
 cpuWindows() { # phase yardstick
   phase=$1
-  for name in velmora reference animated ticking; do : >"$work/$phase.$name" && : >"$work/$phase.$name.wakes"; done
+  for name in velmora reference animated clock; do : >"$work/$phase.$name" && : >"$work/$phase.$name.wakes"; done
   : >"$work/$phase.ratio"
   for _ in $(seq 1 "$cpuRepeats"); do
     t0=$(now)
-    for name in velmora reference animated ticking; do
+    for name in velmora reference animated clock; do
       pid=$(cat "$work/$name.pid")
       cpuNs "$pid" >"$work/$name.t0"
       runs "$pid" >"$work/$name.r0"
     done
     sleep "$cpuSeconds"
-    for name in velmora reference animated ticking; do
+    for name in velmora reference animated clock; do
       pid=$(cat "$work/$name.pid")
       cpuNs "$pid" >"$work/$name.t1"
       runs "$pid" >"$work/$name.r1"
     done
     t1=$(now)
     seconds=$(awk -v a="$t0" -v b="$t1" 'BEGIN { print b - a }')
-    for name in velmora reference animated ticking; do
+    for name in velmora reference animated clock; do
       awk -v a="$(cat "$work/$name.t0")" -v b="$(cat "$work/$name.t1")" -v s="$seconds" \
         'BEGIN { printf "%.3f\n", 100 * (b - a) / 1e9 / s }' >>"$work/$phase.$name"
-      perSecond "$(cat "$work/$name.r0")" "$(cat "$work/$name.r1")" "$seconds" >>"$work/$phase.$name.wakes"
+      perSecond "$work/$name.r0" "$work/$name.r1" "$seconds" >>"$work/$phase.$name.wakes"
     done
     echo "$(ratio "$(tail -1 "$work/$phase.velmora")" "$(tail -1 "$work/$phase.$2")")" >>"$work/$phase.ratio"
   done
@@ -188,14 +204,14 @@ clickButton() { # name: the new-game button, or what stands where it stands
 }
 echo "CPU left alone: $cpuRepeats x $cpuSeconds s, load $(load) ..." >&2
 cpuWindows idle animated
-for name in velmora reference animated ticking; do clickButton "$name"; done
+for name in velmora reference animated clock; do clickButton "$name"; done
 sleep 1
 echo "CPU in a game: $cpuRepeats x $cpuSeconds s, load $(load) ..." >&2
-cpuWindows game ticking
+cpuWindows game clock
 
 # Minimised: Velmora alone under openbox, left alone on screen, then minimised.
 # "<state>.cpu" gets its share of a core, "<state>.wakes" its wake-ups a second.
-for name in velmora reference animated ticking; do kill "$(cat "$work/$name.pid")" 2>/dev/null || true; done
+for name in velmora reference animated clock; do kill "$(cat "$work/$name.pid")" 2>/dev/null || true; done
 export DISPLAY="$(cat "$work/display.minimised")"
 start_openbox "$work/openbox.log" || { kill "$WM_PID" 2>/dev/null; echo "measure.sh: openbox did not start on $DISPLAY" >&2; exit 1; }
 servers="$WM_PID $servers" # ended before its server
@@ -207,14 +223,14 @@ stateWindow() { # state: one window of MIN_SECONDS, after 3 s to settle
   sleep 3
   t0=$(now)
   c0=$(cpuNs "$minPid")
-  r0=$(runs "$minPid")
+  runs "$minPid" >"$work/$1.r0"
   sleep "$minSeconds"
   c1=$(cpuNs "$minPid")
-  r1=$(runs "$minPid")
+  runs "$minPid" >"$work/$1.r1"
   t1=$(now)
   seconds=$(awk -v a="$t0" -v b="$t1" 'BEGIN { print b - a }')
   awk -v a="$c0" -v b="$c1" -v s="$seconds" 'BEGIN { printf "%.3f\n", 100 * (b - a) / 1e9 / s }' >"$work/$1.cpu"
-  perSecond "$r0" "$r1" "$seconds" >"$work/$1.wakes"
+  perSecond "$work/$1.r0" "$work/$1.r1" "$seconds" >"$work/$1.wakes"
 }
 echo "Under openbox, left alone: on screen, then minimised, $minSeconds s each, load $(load) ..." >&2
 stateWindow onscreen
@@ -226,6 +242,15 @@ done
 xdotool search --onlyvisible --name 'ピラミッド' >/dev/null 2>&1 &&
   { echo "measure.sh: the window manager did not minimise the window" >&2; exit 1; }
 stateWindow minimised
+# In a game on screen: a fresh Velmora, its new-game button clicked.
+kill "$minPid" 2>/dev/null || true
+"$app" >"$work/ingame.log" 2>&1 &
+minPid=$!
+pids="$pids $minPid"
+gameWindow=$(wait_for_window 'ピラミッド' "$minPid") || { echo "measure.sh: Velmora did not map again under openbox" >&2; exit 1; }
+xdotool mousemove --window "$gameWindow" 240 703 click 1
+echo "Under openbox, in a game on screen, $minSeconds s, load $(load) ..." >&2
+stateWindow ingame
 loadAfter=$(load)
 
 share() { # phase name -> "median % (lowest..highest)"
@@ -258,24 +283,26 @@ echo "|---|---|---|---|---|---|"
 echo "| start-up, exec to window mapped | $appStart ms | minimal program $refStart ms | $startRatio | at most 1.5x | $(verdict "$startRatio" 1.5) |"
 echo "| private memory after 3 s (RssAnon) | $(mib "$(cat "$work/velmora.anon")") | | | at most 8 MiB | $(verdict "$anonMib" 8) |"
 echo "| CPU of one core, left alone | $(share idle velmora) | animating alike $(share idle animated) | $(ratioRange idle) | at most 0.6x | $(verdict "$idleRatio" 0.6) |"
-echo "| CPU of one core, in a game | $(share game velmora) | two idle frame timers $(share game ticking) | $(ratioRange game) | at most 1.5x | $(verdict "$gameRatio" 1.5) |"
+echo "| CPU of one core, in a game | $(share game velmora) | once-a-second clock $(share game clock) | $(ratioRange game) | at most 1.0x | $(verdict "$gameRatio" 1.0) |"
+echo "| wake-ups a second, in a game | $(wakes game velmora) | once-a-second clock $(wakes game clock) | | at most 1.2 | $(verdict "$(median <"$work/game.velmora.wakes")" 1.2) |"
 minWakes=$(cat "$work/minimised.wakes")
 minCpu=$(cat "$work/minimised.cpu")
 echo "| minimised under openbox, left alone | $minWakes wake-ups/s, $(printf '%.3f' "$minCpu") % of a core | | | at most 2 wake-ups/s and 0.05 % | $(bothMet "$minWakes" 2 "$minCpu" 0.05) |"
 echo
-echo "| figure | Velmora | minimal program | animating alike | two idle frame timers |"
+echo "| figure | Velmora | minimal program | animating alike | once-a-second clock |"
 echo "|---|---|---|---|---|"
-echo "| resident memory after 3 s (VmRSS) | $(mib "$(cat "$work/velmora.rss")") | $(mib "$(cat "$work/reference.rss")") ($(ratio "$(cat "$work/velmora.rss")" "$(cat "$work/reference.rss")")x) | $(mib "$(cat "$work/animated.rss")") | $(mib "$(cat "$work/ticking.rss")") |"
-echo "| private memory after 3 s (RssAnon) | $(mib "$(cat "$work/velmora.anon")") | $(mib "$(cat "$work/reference.anon")") | $(mib "$(cat "$work/animated.anon")") | $(mib "$(cat "$work/ticking.anon")") |"
-echo "| CPU of one core, left alone | $(share idle velmora) | $(share idle reference) | $(share idle animated) | $(share idle ticking) |"
-echo "| CPU of one core, in a game | $(share game velmora) | $(share game reference) | $(share game animated) | $(share game ticking) |"
-echo "| wake-ups a second, left alone | $(wakes idle velmora) | $(wakes idle reference) | $(wakes idle animated) | $(wakes idle ticking) |"
-echo "| wake-ups a second, in a game | $(wakes game velmora) | $(wakes game reference) | $(wakes game animated) | $(wakes game ticking) |"
+echo "| resident memory after 3 s (VmRSS) | $(mib "$(cat "$work/velmora.rss")") | $(mib "$(cat "$work/reference.rss")") ($(ratio "$(cat "$work/velmora.rss")" "$(cat "$work/reference.rss")")x) | $(mib "$(cat "$work/animated.rss")") | $(mib "$(cat "$work/clock.rss")") |"
+echo "| private memory after 3 s (RssAnon) | $(mib "$(cat "$work/velmora.anon")") | $(mib "$(cat "$work/reference.anon")") | $(mib "$(cat "$work/animated.anon")") | $(mib "$(cat "$work/clock.anon")") |"
+echo "| CPU of one core, left alone | $(share idle velmora) | $(share idle reference) | $(share idle animated) | $(share idle clock) |"
+echo "| CPU of one core, in a game | $(share game velmora) | $(share game reference) | $(share game animated) | $(share game clock) |"
+echo "| wake-ups a second, left alone | $(wakes idle velmora) | $(wakes idle reference) | $(wakes idle animated) | $(wakes idle clock) |"
+echo "| wake-ups a second, in a game | $(wakes game velmora) | $(wakes game reference) | $(wakes game animated) | $(wakes game clock) |"
 echo
-echo "Velmora alone under openbox, left alone between games, one window of $minSeconds s in each state:"
+echo "Velmora alone under openbox, one window of $minSeconds s in each state:"
 echo
 echo "| state | wake-ups a second | CPU of one core |"
 echo "|---|---|---|"
-echo "| on screen | $(cat "$work/onscreen.wakes") | $(printf '%.3f' "$(cat "$work/onscreen.cpu")") % |"
-echo "| minimised | $minWakes | $(printf '%.3f' "$minCpu") % |"
+echo "| left alone, on screen | $(cat "$work/onscreen.wakes") | $(printf '%.3f' "$(cat "$work/onscreen.cpu")") % |"
+echo "| left alone, minimised | $minWakes | $(printf '%.3f' "$minCpu") % |"
+echo "| in a game, on screen | $(cat "$work/ingame.wakes") | $(printf '%.3f' "$(cat "$work/ingame.cpu")") % |"
 echo "Measured in $(($(date +%s) - began)) s." >&2

@@ -67,7 +67,7 @@ void ArtCanvas::Line(int x0, int y0, int x1, int y1, Palette::Index colour)
     }
 }
 
-std::vector<bool> ArtCanvas::Rasterise(const Shape& shape, const Placement& placement, PixelRect& area) const
+std::vector<bool> ArtCanvas::Rasterise(const Shape& shape, const Placement& placement, PixelRect& area)
 {
     const PixelRect& target = placement.target;
     const int unitsAcross = target.width * SampleUnits;
@@ -112,6 +112,24 @@ std::vector<bool> ArtCanvas::Rasterise(const Shape& shape, const Placement& plac
         }
     }
     return mask;
+}
+
+ArtCanvas::Mask ArtCanvas::Cover(const Shape& shape, const Placement& placement)
+{
+    Placement atOrigin = placement;
+    atOrigin.target.left = 0;
+    atOrigin.target.top = 0;
+    Mask mask;
+    mask.covered = Rasterise(shape, atOrigin, mask.area);
+    return mask;
+}
+
+void ArtCanvas::FillMask(const Mask& mask, int targetLeft, int targetTop, Palette::Index colour)
+{
+    for (int y = 0; y < mask.area.height; ++y)
+        for (int x = 0; x < mask.area.width; ++x)
+            if (mask.covered[std::size_t(y) * std::size_t(mask.area.width) + std::size_t(x)])
+                Set(targetLeft + mask.area.left + x, targetTop + mask.area.top + y, colour);
 }
 
 void ArtCanvas::FillShape(const Shape& shape, const Placement& placement, Palette::Index colour)

@@ -48,6 +48,15 @@ public:
 
     // A pixel is painted when at least half of its 4 x 4 samples fall inside.
     void FillShape(const Shape& shape, const Placement& placement, Palette::Index colour);
+
+    // Which pixels a shape covers, by the rule FillShape paints by, relative
+    // to the target's top-left corner: the same wherever the target lies.
+    struct Mask {
+        PixelRect area; // relative to the target
+        std::vector<bool> covered;
+    };
+    static Mask Cover(const Shape& shape, const Placement& placement);
+    void FillMask(const Mask& mask, int targetLeft, int targetTop, Palette::Index colour);
     // Same, ringed outside the filled area by every pixel whose centre lies
     // within `outlineWidth` of a filled pixel's centre: one pixel wide, the
     // pixels that share an edge with the area.
@@ -65,7 +74,7 @@ public:
     const std::vector<Palette::Index>& Pixels() const { return pixels; }
 
 private:
-    std::vector<bool> Rasterise(const Shape& shape, const Placement& placement, PixelRect& area) const;
+    static std::vector<bool> Rasterise(const Shape& shape, const Placement& placement, PixelRect& area);
     void PaintOutlined(const std::vector<bool>& mask, const PixelRect& area, Palette::Index colour,
                        Palette::Index outline, int outlineWidth);
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <map>
 
 void FacePainter::Fill(const Shape& shape, Palette::Index colour)
 {
@@ -28,7 +29,21 @@ void FacePainter::InkedBar(const PixelRect& art, Palette::Index colour)
 void FacePainter::FillBox(const Shape& shape, int frameSize, const PixelRect& artBox, bool turned,
                           Palette::Index colour)
 {
-    canvas.FillShape(shape, {grid.Box(artBox), frameSize, frameSize, turned}, colour);
+    // The suit signs are drawn many times at a few sizes: each size is
+    // rasterised once, and where it lies only moves it.
+    struct Key {
+        const Shape* shape;
+        int frameSize, width, height;
+        bool turned;
+        auto operator<=>(const Key&) const = default;
+    };
+    static std::map<Key, ArtCanvas::Mask> masks;
+    const PixelRect box = grid.Box(artBox);
+    const Placement placement{box, frameSize, frameSize, turned};
+    auto [at, added] = masks.try_emplace(Key{&shape, frameSize, box.width, box.height, turned});
+    if (added)
+        at->second = ArtCanvas::Cover(shape, placement);
+    canvas.FillMask(at->second, box.left, box.top, colour);
 }
 
 void FacePainter::Dot(int x, int y, Palette::Index colour)

@@ -38,7 +38,8 @@ public:
     // A bar of whole pixels of the art, inked: one pixel across is a line's
     // width across, as the shafts that figures hold are lines of the art.
     void InkedBar(const PixelRect& art, Palette::Index colour);
-    // A shape whose frame of frameSize x frameSize units spans a box of the art.
+    // A shape whose frame of frameSize x frameSize units spans a box of the
+    // art; the shape lives as long as the program (a suit sign).
     void FillBox(const Shape& shape, int frameSize, const PixelRect& artBox, bool turned, Palette::Index colour);
 
     void Dot(int x, int y, Palette::Index colour);

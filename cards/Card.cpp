@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Card.h"
+#include "CardFaces.h"
 #include "FormTrump.h"
 
 TCard::TCard(QWidget* owner, const TFormTrump& sheet)
@@ -8,14 +9,24 @@ TCard::TCard(QWidget* owner, const TFormTrump& sheet)
 {
     SetBounds(0, 0, CardWidth, CardHeight);
     Stretch = true;
+    OnRescaled = [this] {
+        if (FacePainted)
+            PaintFace(); // the face drawn afresh for the new scale, highlighted if selected
+    };
     Show();
 }
 
 void TCard::PaintFace()
 {
-    // The whole picture becomes the sheet's cell of (Suit, Rank), pixel for
-    // pixel: a plain copy, which overwrites any highlight.
-    SetPicture(sheet_.Face(Suit, Rank));
+    // The whole picture becomes the face of (Suit, Rank), which overwrites
+    // any highlight: at the game's own pixels the sheet's cell, pixel for
+    // pixel; for a screen of another scale, the face the card art draws for
+    // its pixels.
+    const double scale = HasPicture() ? Canvas().Scale() : DeviceScale();
+    if (scale == 1.0)
+        SetPicture(sheet_.Face(Suit, Rank));
+    else
+        SetPicture(CardFaces::Face(Suit, Rank, scale), scale, CardWidth, CardHeight);
     FacePainted = true;
     if (Selected)
         Invert(); // a selected card shows its new face highlighted

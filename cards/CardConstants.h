@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "../cardart/CardGeometry.h" // the card art's own sizes: one definition
 #include "Colors.h"
 
 #include <cstdint>
@@ -9,8 +10,8 @@
 // was never shuffled, where an idle drop lands, and (through Colors.h) the
 // colours their tables are painted with. Plain C++, so that the rules place
 // and paint cards without Qt.
-constexpr int CardWidth = 72;
-constexpr int CardHeight = 96;
+constexpr int CardWidth = CardGeometry::CardWidth;
+constexpr int CardHeight = CardGeometry::CardHeight;
 
 // A deck that was never shuffled shows in slot s suit s div 13 and rank
 // s mod 13 + 1: the clubs Ace to King in slots 0..12, then the diamonds, the

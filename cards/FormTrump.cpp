@@ -13,8 +13,8 @@ static void LoadPictures()
 }
 
 namespace {
-constexpr int SheetWidth = 936;
-constexpr int SheetHeight = 480;
+constexpr int SheetWidth = CardGeometry::SheetWidth;
+constexpr int SheetHeight = CardGeometry::SheetHeight;
 
 void ReleaseSheet(void* sheet)
 {

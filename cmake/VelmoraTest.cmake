@@ -29,10 +29,11 @@ endfunction()
 
 # Qt's offscreen platform has one screen of 800 x 600 unless told otherwise,
 # where the main window does not fit and opens zoomed down: the widget tests
-# and the benchmarks run on a screen of 1280 x 1024, as the Xvfb ones do.
+# and the benchmarks run on a screen of 3840 x 2400, where it fits at every
+# Qt scale they try, 300 % included.
 set(VELMORA_OFFSCREEN_SCREEN ${PROJECT_BINARY_DIR}/offscreen-screen.json)
 file(WRITE ${VELMORA_OFFSCREEN_SCREEN}
-     "{ \"screens\": [ { \"name\": \"Offscreen\", \"x\": 0, \"y\": 0, \"width\": 1280, \"height\": 1024, "
+     "{ \"screens\": [ { \"name\": \"Offscreen\", \"x\": 0, \"y\": 0, \"width\": 3840, \"height\": 2400, "
      "\"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1 } ] }\n")
 set(VELMORA_OFFSCREEN_PLATFORM "offscreen:configfile=${VELMORA_OFFSCREEN_SCREEN}")
 

@@ -8,9 +8,9 @@
 // inside it. The whole state is checked after every event.
 #include "FuzzInput.h"
 #include "PyramidCheck.h"
-#include "PyramidFuzzView.h"
 #include "PyramidGame.h"
 #include "Random.h"
+#include "RecordingView.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -29,6 +29,7 @@ constexpr int MaxBoxDepth = 3;     // boxes opened from inside a box
 constexpr int MaxEventsInBox = 64; // then the box is answered anyway
 constexpr int MaxWindowWidth = 4000;
 constexpr int MaxWindowHeight = 3000;
+constexpr std::int64_t FrameMs = 16; // the clock moves on one display frame a tick
 
 // A game as the program starts it, on a view of its own, fed the input's events.
 class PyramidSession {
@@ -36,7 +37,7 @@ public:
     explicit PyramidSession(FuzzInput& in)
         : in_(in)
     {
-        view_.OnMessage = [this](const std::string&) { BoxOpen(); };
+        view_.DuringMessage = [this] { BoxOpen(); };
     }
 
     void Run()
@@ -80,7 +81,7 @@ private:
             game_.Replay();
             break;
         case Tick:
-            view_.ClockMs += PyramidFuzzView::FrameMs;
+            view_.MonotonicValue += FrameMs;
             game_.Tick();
             break;
         case Resize:
@@ -143,8 +144,8 @@ private:
     void BoxOpen()
     {
         Require(!game_.GameRunning, "the end-of-game box opened while the game still runs");
-        Require(view_.LastWon == (game_.CardsLeft == 0), "the box tells the wrong result");
-        const bool won = view_.LastWon;
+        const bool won = view_.Messages.back().Text == WinMessage;
+        Require(won == (game_.CardsLeft == 0), "the box tells the wrong result");
         ++(won ? reached.wins : reached.losses);
         if (boxDepth_ >= MaxBoxDepth)
             return;
@@ -159,7 +160,7 @@ private:
     }
 
     FuzzInput& in_;
-    PyramidFuzzView view_;
+    RecordingView view_;
     PyramidGame game_{view_};
     int boxDepth_ = 0;
 };

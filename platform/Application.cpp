@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Application.h"
+#include "AccessibilitySwitch.h"
 #include "Fonts.h"
 
 #include <QCoreApplication>
@@ -12,6 +13,7 @@ void ProcessMessages()
 void InitApplication()
 {
     InsertFontSubstitutions();
+    WatchAccessibilitySwitch();
 }
 
 void MainWindowShown()

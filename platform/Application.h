@@ -6,8 +6,8 @@
 void ProcessMessages();
 
 // Sets the process up before the first window: the Japanese font
-// substitutions. Nothing is set for high-DPI screens; Qt scales the windows
-// by itself.
+// substitutions and the watch of the desktop's accessibility switch. Nothing
+// is set for high-DPI screens; Qt scales the windows by itself.
 void InitApplication();
 
 // What start-up leaves until the main window is on screen: the check for a

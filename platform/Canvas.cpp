@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Canvas.h"
+#include "DevicePixels.h"
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstring>
 #include <type_traits>
 
@@ -146,9 +148,46 @@ void ExpandRows(const Rows<const uchar>& from, const Rows<QRgb>& to, int width, 
 
 void TCanvas::SetImage(QImage image)
 {
+    const int width = image.width();
+    const int height = image.height();
+    SetImage(std::move(image), 1.0, width, height);
+}
+
+void TCanvas::SetImage(QImage image, double scale, int width, int height)
+{
     const bool kept = image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_Indexed8;
     image_ = kept ? std::move(image) : image.convertToFormat(QImage::Format_RGB32);
+    image_.setDevicePixelRatio(1); // painted by its own pixels, the scale kept here
+    width_ = width;
+    height_ = height;
+    scale_ = scale;
     Changed(ClipRect());
+}
+
+void TCanvas::Rescale(double scale)
+{
+    if (scale == scale_ || image_.isNull())
+        return;
+    const QSize size(std::max(1, int(std::lround(width_ * scale))), std::max(1, int(std::lround(height_ * scale))));
+    SetImage(image_.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation), scale, width_, height_);
+}
+
+TRect TCanvas::ToDevice(const TRect& r) const
+{
+    if (scale_ == 1.0)
+        return r;
+    using DevicePixels::Snap;
+    return {Snap(r.Left, scale_), Snap(r.Top, scale_), Snap(r.Right, scale_), Snap(r.Bottom, scale_)};
+}
+
+TRect TCanvas::ToGame(const TRect& device) const
+{
+    if (scale_ == 1.0)
+        return device;
+    // Generous by a pixel: what a change touched is repainted whole.
+    const TRect game{int(std::floor(device.Left / scale_)) - 1, int(std::floor(device.Top / scale_)) - 1,
+                     int(std::ceil(device.Right / scale_)) + 1, int(std::ceil(device.Bottom / scale_)) + 1};
+    return Clipped(game, width_, height_);
 }
 
 QImage TCanvas::Image() const
@@ -185,19 +224,37 @@ void TCanvas::CopyRect(const TRect& dest, const TCanvas& source, const TRect& sr
 {
     if (dest.Width() <= 0 || dest.Height() <= 0 || src.Width() <= 0 || src.Height() <= 0)
         return;
-    // Pixel for pixel, cut to what both rectangles hold and to what lies on both bitmaps.
-    const int dx = src.Left - dest.Left;
-    const int dy = src.Top - dest.Top;
-    const TRect both =
-        Bounds(dest.Left, dest.Top, std::min(dest.Width(), src.Width()), std::min(dest.Height(), src.Height()));
-    TRect d = Clipped(both, image_.width(), image_.height());
+    // What fits in both rectangles, as the source's device pixels: placed as
+    // they are where the destination's corner lands, so that every copy of
+    // one face is the same pixels wherever it goes.
+    const int width = std::min(dest.Width(), src.Width());
+    const int height = std::min(dest.Height(), src.Height());
+    const TRect from = source.ToDevice(Bounds(src.Left, src.Top, width, height));
+    const TRect to = ToDevice(Bounds(dest.Left, dest.Top, width, height));
+    if (source.scale_ != scale_) {
+        // Kept at another scale (a picture not yet drawn again for a new
+        // one): the nearest pixels, once.
+        const TRect part = Clipped(from, source.image_.width(), source.image_.height());
+        if (part.Width() <= 0 || part.Height() <= 0 || to.Width() <= 0 || to.Height() <= 0)
+            return;
+        TCanvas scaled;
+        scaled.SetImage(source.image_.copy(part.Left, part.Top, part.Width(), part.Height())
+                            .scaled(to.Width(), to.Height(), Qt::IgnoreAspectRatio, Qt::FastTransformation),
+                        scale_, width, height);
+        CopyRect(Bounds(dest.Left, dest.Top, width, height), scaled, Bounds(0, 0, width, height));
+        return;
+    }
+    // Pixel for pixel, cut to what lies on both bitmaps.
+    const int dx = from.Left - to.Left;
+    const int dy = from.Top - to.Top;
+    TRect d = Clipped(Bounds(to.Left, to.Top, from.Width(), from.Height()), image_.width(), image_.height());
     const TRect s = Clipped(Rect(d.Left + dx, d.Top + dy, d.Right + dx, d.Bottom + dy), source.image_.width(),
                             source.image_.height());
     d = Rect(s.Left - dx, s.Top - dy, s.Right - dx, s.Bottom - dy);
     if (d.Width() <= 0 || d.Height() <= 0)
         return;
     CopyPixels(d, source.image_, s.Left, s.Top);
-    Changed(d);
+    Changed(ToGame(d));
 }
 
 void TCanvas::CopyPixels(const TRect& d, const QImage& source, int sourceLeft, int sourceTop)
@@ -260,7 +317,7 @@ void TCanvas::CopyPixels(const TRect& d, const QImage& source, int sourceLeft, i
 
 void TCanvas::FillRect(const TRect& r)
 {
-    const TRect c = Clipped(r, image_.width(), image_.height());
+    const TRect c = Clipped(ToDevice(r), image_.width(), image_.height());
     if (c.Width() <= 0 || c.Height() <= 0)
         return;
     const QRgb colour = ToQRgb(Brush.Color);
@@ -269,7 +326,7 @@ void TCanvas::FillRect(const TRect& r)
         const auto rows = RowsOf<uchar>(image_, c);
         for (int row = 0; row < c.Height(); ++row)
             std::memset(rows.Row(row), index, static_cast<std::size_t>(c.Width()));
-        Changed(c);
+        Changed(ToGame(c));
         return;
     }
     if (Indexed())
@@ -277,12 +334,12 @@ void TCanvas::FillRect(const TRect& r)
     const auto rows = RowsOf<QRgb>(image_, c);
     for (int row = 0; row < c.Height(); ++row)
         std::fill(rows.Row(row), rows.Row(row) + c.Width(), colour);
-    Changed(c);
+    Changed(ToGame(c));
 }
 
 void TCanvas::Rectangle(const TRect& r)
 {
-    const TRect c = Clipped(r, image_.width(), image_.height());
+    const TRect c = Clipped(ToDevice(r), image_.width(), image_.height());
     if (c.Width() <= 0 || c.Height() <= 0)
         return;
     if (Indexed()) {
@@ -302,7 +359,7 @@ void TCanvas::Rectangle(const TRect& r)
                 for (int x = 0; x < c.Width(); ++x)
                     line[x] = complement[line[x]];
             }
-            Changed(c);
+            Changed(ToGame(c));
             return;
         }
         MakeRgb32();
@@ -313,12 +370,18 @@ void TCanvas::Rectangle(const TRect& r)
         for (int x = 0; x < c.Width(); ++x)
             line[x] = Complement(line[x]);
     }
-    Changed(c);
+    Changed(ToGame(c));
 }
 
 TColor TCanvas::Pixel(int x, int y) const
 {
-    if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height())
+    if (x < 0 || y < 0 || x >= width_ || y >= height_)
         return clBlack;
+    if (scale_ != 1.0) {
+        // The middle one of the device pixels the game's pixel covers.
+        const TRect device = ToDevice(Bounds(x, y, 1, 1));
+        x = std::clamp((device.Left + device.Right - 1) / 2, 0, image_.width() - 1);
+        y = std::clamp((device.Top + device.Bottom - 1) / 2, 0, image_.height() - 1);
+    }
     return FromQRgb(image_.pixel(x, y));
 }

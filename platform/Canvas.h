@@ -50,7 +50,9 @@ public:
         TPenMode Mode = TPenMode::pmNot;
     } Pen;
 
-    TRect ClipRect() const { return {0, 0, image_.width(), image_.height()}; }
+    // Every rectangle and position is in the game's pixels, the picture's
+    // own size (ClipRect) too, at any device scale.
+    TRect ClipRect() const { return {0, 0, width_, height_}; }
 
     // Plain source copy of src (on source) onto dest, pixel for pixel and never
     // scaled: of rectangles of different sizes, only what fits in both is
@@ -70,10 +72,27 @@ public:
     // keeps sharing them until this canvas is drawn on.
     void SetImage(QImage image);
 
+    // A picture drawn for a device scale: its bitmap holds the device pixels
+    // of width x height pixels of the game, about round(width x scale) by
+    // round(height x scale) of them (a card face from the card art, a table
+    // made for the screen). Every operation then lands on the device pixels
+    // by DevicePixels' rule: a copy puts the source's device pixels as they
+    // are where the destination's corner lands, so a face copied anywhere
+    // is the same pixels; a fill or an inversion covers from the rectangle's
+    // first pixel's landing to the next one's; a pixel reads the device
+    // pixel in the middle of its own. At scale 1 this is the picture as it is.
+    void SetImage(QImage image, double scale, int width, int height);
+    double Scale() const { return scale_; }
+    // The same picture at another device scale, each device pixel taken from
+    // the one nearest it before; what it shows is drawn afresh when next drawn.
+    void Rescale(double scale);
+
     // Called with the rectangle that changed; the owning control repaints it.
     std::function<void(const TRect&)> OnChange;
 
 private:
+    TRect ToDevice(const TRect& r) const;
+    TRect ToGame(const TRect& device) const; // the game's pixels that cover a rectangle of device pixels
     void Changed(const TRect& r);
     bool Indexed() const { return image_.format() == QImage::Format_Indexed8; }
     // The entry of an 8-bit picture's table that holds colour, added when
@@ -83,4 +102,7 @@ private:
     void CopyPixels(const TRect& d, const QImage& source, int sourceLeft, int sourceTop);
 
     QImage image_;
+    int width_ = 0;
+    int height_ = 0;
+    double scale_ = 1.0;
 };

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Controls.h"
+#include "DevicePixels.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTextEdit>
+#include <QTimer>
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -116,6 +119,16 @@ void TImage::SetIndexedColours(std::function<QList<QRgb>()> colours)
 }
 
 namespace {
+// The device pixels that cover an area of a control, a pixel more all round.
+QRect DeviceArea(const QRect& area, double scale)
+{
+    const int left = int(std::floor(area.left() * scale)) - 1;
+    const int top = int(std::floor(area.top() * scale)) - 1;
+    const int right = int(std::ceil((area.right() + 1) * scale)) + 1;
+    const int bottom = int(std::ceil((area.bottom() + 1) * scale)) + 1;
+    return QRect(left, top, right - left, bottom - top);
+}
+
 QImage WhitePicture(int width, int height, bool indexed, QList<QRgb> colours)
 {
     const QRgb white = qRgb(255, 255, 255);
@@ -135,17 +148,37 @@ QImage WhitePicture(int width, int height, bool indexed, QList<QRgb> colours)
 
 TCanvas& TImage::Canvas()
 {
-    if (!pictureMade_)
-        SetPicture(WhitePicture(std::max(width(), 1), std::max(height(), 1), bool(indexedColours_),
-                                indexedColours_ ? indexedColours_() : QList<QRgb>()));
+    if (!pictureMade_) {
+        const int width = std::max(this->width(), 1);
+        const int height = std::max(this->height(), 1);
+        const double scale = DeviceScale();
+        SetPicture(WhitePicture(std::max(1, int(std::lround(width * scale))),
+                                std::max(1, int(std::lround(height * scale))), bool(indexedColours_),
+                                indexedColours_ ? indexedColours_() : QList<QRgb>()),
+                   scale, width, height);
+    }
     return canvas_;
+}
+
+double TImage::DeviceScale() const
+{
+    // A window that was never shown (the hidden Simon window) keeps its
+    // pictures at the game's own pixels until it is painted somewhere.
+    return window()->isVisible() || painted_ ? devicePixelRatioF() : 1.0;
 }
 
 void TImage::SetPicture(QImage picture)
 {
+    const int width = picture.width();
+    const int height = picture.height();
+    SetPicture(std::move(picture), 1.0, width, height);
+}
+
+void TImage::SetPicture(QImage picture, double scale, int width, int height)
+{
     pictureMade_ = true;
     canvas_.OnChange = nullptr;
-    canvas_.SetImage(std::move(picture));
+    canvas_.SetImage(std::move(picture), scale, width, height);
     canvas_.OnChange = [this](const TRect& r) { Changed(r); };
     // A new picture is shown at once, whatever batch its changes go in.
     const TRect all = canvas_.ClipRect();
@@ -161,7 +194,8 @@ void TImage::Changed(const TRect& r)
 void TImage::Repaint(const QRegion& area)
 {
     // A stretched picture of another size maps every change onto the whole control.
-    if (Stretch && canvas_.Picture().size() != size())
+    const TRect picture = canvas_.ClipRect();
+    if (Stretch && QSize(picture.Width(), picture.Height()) != size())
         update();
     else
         update(area);
@@ -192,15 +226,38 @@ void TImage::paintEvent(QPaintEvent* event)
         return; // no picture yet: the control shows nothing
     QPainter painter(this);
     const QImage& picture = canvas_.Picture();
-    if (Stretch && picture.size() != size()) {
+    const TRect game = canvas_.ClipRect();
+    const double scale = DevicePixels::ScaleOf(painter);
+    painted_ = true;
+    if (std::abs(scale - canvas_.Scale()) > 1e-9) {
+        // Painted at another scale than the picture was made for (the window
+        // went to another screen, or was zoomed): shown stretched this once,
+        // and drawn afresh for the new scale straight after.
+        QTimer::singleShot(0, this, [this, scale] { Rescale(scale); });
+        painter.drawImage(QRect(0, 0, game.Width(), game.Height()), picture);
+        return;
+    }
+    if (Stretch && QSize(game.Width(), game.Height()) != size()) {
         painter.drawImage(rect(), picture);
         return;
     }
+    if (scale != 1.0)
+        DevicePixels::PaintInDevicePixels(painter); // the picture's own pixels onto the device's, one to one
     // Rectangle by rectangle, each as the only clip: a copy under a clip of
     // many scattered rectangles leaves Qt's straight block copy for a slower
     // path that even hands the rows to helper threads.
-    for (const QRect& area : event->region()) {
+    for (const QRect& logical : event->region()) {
+        const QRect area = scale == 1.0 ? logical : DeviceArea(logical, scale) & picture.rect();
         painter.setClipRect(area);
         painter.drawImage(area, picture, area);
     }
+}
+
+void TImage::Rescale(double scale)
+{
+    if (scale == canvas_.Scale())
+        return;
+    canvas_.Rescale(scale);
+    if (OnRescaled)
+        OnRescaled();
 }

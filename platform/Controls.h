@@ -73,6 +73,16 @@ public:
     bool HasPicture() const { return pictureMade_; }
     // The picture from now on, at its own size, in place of any before.
     void SetPicture(QImage picture);
+    // The same, a picture drawn for a device scale: its pixels are the
+    // device's for width x height of the game's (see TCanvas).
+    void SetPicture(QImage picture, double scale, int width, int height);
+    // The device scale a picture made now is made for: the screen's, once
+    // the control's window is shown. A picture is painted one to one in the
+    // device's pixels at the scale it was made for; painted at another, it
+    // is kept for the new scale (Rescale) and OnRescaled is called, for its
+    // owner to draw it afresh.
+    double DeviceScale() const;
+    std::function<void()> OnRescaled;
     bool Stretch = false;
 
     // The picture, when it is made, keeps 8 bits a pixel over a colour table
@@ -113,9 +123,11 @@ private:
 
     void Changed(const TRect& r);
     void Repaint(const QRegion& area);
+    void Rescale(double scale);
 
     TCanvas canvas_;
     RepaintBatch batch_;
     bool pictureMade_ = false;
+    bool painted_ = false;
     std::function<QList<QRgb>()> indexedColours_;
 };

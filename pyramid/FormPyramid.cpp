@@ -383,6 +383,11 @@ void TFormPyramid::ShowClockText(const std::string& text)
     }
 }
 
+void TFormPyramid::NextTickIn(std::int64_t ms)
+{
+    Timer->NextTickIn(static_cast<int>(std::min<std::int64_t>(ms, TTimer::UnseenPeriodMs)));
+}
+
 void TFormPyramid::ShowMessage(const std::string& text)
 {
     // The game is over: the cards go out of reach before the box opens.

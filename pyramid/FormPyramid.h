@@ -76,6 +76,7 @@ private:
     int ClientAreaHeight() override;
     std::int64_t MonotonicMs() override;
     void ShowClockText(const std::string& text) override;
+    void NextTickIn(std::int64_t ms) override;
     void ShowMessage(const std::string& text) override;
 
 protected:

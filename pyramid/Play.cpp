@@ -36,6 +36,7 @@ void PyramidGame::StartGame()
     ClickState = ClickWaitFirst;
     StartTime = view_.MonotonicMs();
     GameRunning = true;
+    view_.NextTickIn(0); // the game's first tick shows its clock at once
 }
 
 void PyramidGame::CardMouseDown(std::uint8_t slot, bool /*leftButton*/)
@@ -153,6 +154,9 @@ void PyramidGame::ShowResult(bool won)
     // Stopped before the box opens: the window's ticks go on behind the modal
     // box and must already see the game as over.
     GameRunning = false;
+    // The idle animation is back at the frame rate, so the cards left go
+    // on the next frame, behind the box.
+    view_.NextTickIn(0);
     view_.ShowMessage(won ? WinMessage : LossMessage);
 }
 

@@ -66,10 +66,14 @@ void PyramidGame::CreateDeckAndFirstDeal()
 
 void PyramidGame::ShowClock()
 {
-    // The text only changes with the elapsed whole second, so most ticks
-    // (sixty a second) stop at this comparison and format nothing.
+    // The text changes with the elapsed whole second and with nothing else,
+    // so the tick after this one is wanted when the next second is due. A
+    // tick that comes earlier all the same (the window was just seen again)
+    // stops at the comparison and formats nothing.
     const std::int64_t elapsedMs = view_.MonotonicMs() - StartTime;
-    const std::int64_t second = std::max<std::int64_t>(elapsedMs, 0) / MsPerSecond;
+    const std::int64_t shownMs = std::max<std::int64_t>(elapsedMs, 0);
+    view_.NextTickIn(MsPerSecond - shownMs % MsPerSecond);
+    const std::int64_t second = shownMs / MsPerSecond;
     if (second == clockSecond_)
         return;
     clockSecond_ = second;

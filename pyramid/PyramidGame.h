@@ -96,7 +96,10 @@ public:
     // What the window's buttons and timer set off (PyramidGame.cpp).
     void NewGame(); // the new-game button: a new deal, then a game on it
     void Replay();  // the replay button: the deal last made, from the start
-    void Tick();    // the timer: the clock during a game, else the idle animation
+    // The timer: the clock during a game, else the idle animation. In a game
+    // it tells the view when the clock next changes, and nothing is wanted
+    // of the timer before then; between games it ticks at its own rate.
+    void Tick();
 
     // The idle animation's last drop: the slot whose face went onto the table
     // and the top-left corner it went to.

@@ -34,7 +34,10 @@ public:
 
     virtual std::int64_t MonotonicMs() = 0;                  // boot clock, milliseconds
     virtual void ShowClockText(const std::string& text) = 0; // PanelTime's caption
-    virtual void ShowMessage(const std::string& text) = 0;   // modal; returns when closed
+    // The next tick has anything to do only in ms milliseconds, as a clock
+    // that changes once a second; 0: at the timer's own rate, from now on.
+    virtual void NextTickIn(std::int64_t ms) = 0;
+    virtual void ShowMessage(const std::string& text) = 0; // modal; returns when closed
 };
 
 // A window that is not there: the deal printer, the benchmarks and the
@@ -59,6 +62,7 @@ public:
     int ClientAreaHeight() override;
     std::int64_t MonotonicMs() override { return 0; }
     void ShowClockText(const std::string&) override {}
+    void NextTickIn(std::int64_t) override {}
     void ShowMessage(const std::string&) override {}
 };
 

@@ -117,6 +117,8 @@ void TableKeys::keyPressEvent(QKeyEvent* event)
         if (const std::optional<int> slot = CursorSlot())
             emit PressAsked(*slot);
         return;
+    case Qt::Key_Tab: // with Ctrl or Alt held; plain Tab comes through focusNextPrevChild
+    case Qt::Key_Backtab:
     case Qt::Key_Escape:
         Leave();
         return;

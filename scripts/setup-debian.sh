@@ -32,7 +32,7 @@ test)
   xvfb xauth xdotool x11-apps x11-utils imagemagick weston
   libbenchmark-dev libx11-dev clang clang-format libfuzzer-14-dev libclang-rt-14-dev
   desktop-file-utils appstream lintian man-db git
-  at-spi2-core python3-pyatspi dbus openbox reuse"
+  at-spi2-core python3-pyatspi dbus openbox reuse orca speech-dispatcher"
   ;;
 chroot) packages="debootstrap debian-archive-keyring" ;;
 *)

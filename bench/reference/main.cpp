@@ -13,9 +13,11 @@
 // a second. What this costs is the floor for any Qt program that animates
 // the same way on the same machine.
 //
-// With --timers it only runs two timers at one display frame that do
-// nothing, as the game's two windows (the shown one and the hidden one) each
-// tick: what waking that often costs before a tick does any work.
+// With --clock it is a window with a clock and nothing else: from a click on
+// the button, a label at the game clock's place set once a second to the
+// minutes and seconds since the click, by a plain one-second Qt timer. That
+// is the least a window showing a running clock can do, the yardstick for
+// the game in progress.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -80,7 +82,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     const bool animate = argc > 1 && std::strcmp(argv[1], "--animate") == 0;
-    const bool timersOnly = argc > 1 && std::strcmp(argv[1], "--timers") == 0;
+    const bool clockOnly = argc > 1 && std::strcmp(argv[1], "--clock") == 0;
     QWidget window;
     window.setWindowTitle(QStringLiteral("velmora-reference"));
     window.resize(ClientWidth, ClientHeight);
@@ -114,12 +116,21 @@ int main(int argc, char* argv[])
         });
         timer.start(FrameMs);
     }
-    QTimer idleTimers[2];
-    if (timersOnly)
-        for (QTimer& t : idleTimers) {
-            QObject::connect(&t, &QTimer::timeout, [] {});
-            t.start(FrameMs);
-        }
+    if (clockOnly) {
+        clock = new QLabel(QString::fromUtf8("　分　秒"), &window);
+        clock->setGeometry(340, 686, 158, 32);
+        clock->setAlignment(Qt::AlignCenter);
+        auto showClock = [&] {
+            const qint64 seconds = started.elapsed() / 1000;
+            clock->setText(QString::fromUtf8("%1分%2秒").arg(seconds / 60 % 60, 3).arg(seconds % 60, 2));
+        };
+        QObject::connect(&timer, &QTimer::timeout, showClock);
+        QObject::connect(&button, &QPushButton::clicked, [&] {
+            started.start();
+            showClock();
+            timer.start(1000);
+        });
+    }
     window.show();
     return QApplication::exec();
 }

@@ -297,6 +297,8 @@ void TestCardArt::onePixelLinesOneWidth()
         }
     }
     QVERIFY(lines > 52 * 4 * (RunLength + 1)); // every frame's four sides at the least
+    qInfo("%d pixels of one-pixel lines of the art measured across at %g: %lld not %d wide", lines, scale,
+          static_cast<long long>(wrong.size()), lineWidth);
     QVERIFY2(
         wrong.isEmpty(),
         qPrintable(QString("%1 of %2 line pixels: %3").arg(wrong.size()).arg(lines).arg(wrong.mid(0, 8).join("; "))));

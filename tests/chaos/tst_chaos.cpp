@@ -196,7 +196,8 @@ private slots:
         const QString clockBefore = pyramid->PanelTime->text();
         {
             RealTicks realTicks;
-            QTRY_VERIFY_WITH_TIMEOUT(pyramidTicks.ticks > 10 && simonTicks.ticks > 10, TickWaitMs);
+            // In a game the Pyramid timer wakes once a second, for its clock.
+            QTRY_VERIFY_WITH_TIMEOUT(pyramidTicks.ticks >= 2 && simonTicks.ticks > 10, TickWaitMs);
             QTRY_VERIFY_WITH_TIMEOUT(pyramid->PanelTime->text() != clockBefore, TickWaitMs);
         }
 

@@ -91,7 +91,8 @@ private slots:
     void slowWhileUnseenRightAgainWhenSeen()
     {
         QFETCH(Away, away);
-        QTRY_VERIFY2_WITH_TIMEOUT(ticks.size() >= 10, "the shown window's timer does not tick", WindowManagerMs);
+        // In a game the shown window's timer wakes once a second, for its clock.
+        QTRY_VERIFY2_WITH_TIMEOUT(ticks.size() >= 2, "the shown window's timer does not tick", WindowManagerMs);
 
         if (away == Away::Minimised)
             pyramid->showMinimized();

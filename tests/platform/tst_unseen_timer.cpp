@@ -165,6 +165,114 @@ private slots:
                                 .arg(fewest)
                                 .arg(most)));
     }
+    // A tick put off comes when it was put off to, and the ticks after it at
+    // the period again; only a timer at its full rate is put off.
+    void nextTickPutOff_data()
+    {
+        QTest::addColumn<bool>("seen");
+        QTest::addColumn<bool>("manual");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<QList<int>>("putOffs"); // NextTickIn's arguments, in turn
+        QTest::addColumn<int>("period");
+        QTest::newRow("seen: 400 ms") << true << false << true << QList<int>{400} << 400;
+        QTest::newRow("seen: put off again, the latest counts") << true << false << true << QList<int>{400, 700} << 700;
+        QTest::newRow("seen: 0 brings the frame back") << true << false << true << QList<int>{400, 0} << 16;
+        QTest::newRow("seen, not put off: 0 changes nothing") << true << false << true << QList<int>{0} << 16;
+        QTest::newRow("unseen: once a second, not put off") << false << false << true << QList<int>{400} << 1000;
+        QTest::newRow("switched off: stays off") << true << false << false << QList<int>{400} << 0;
+        QTest::newRow("ticks by hand: stays so") << true << true << true << QList<int>{400} << 0;
+    }
+    void nextTickPutOff()
+    {
+        QFETCH(bool, seen);
+        QFETCH(bool, manual);
+        QFETCH(bool, enabled);
+        QFETCH(QList<int>, putOffs);
+        QFETCH(int, period);
+        TForm form("f", 100, 100, clTeal, Font);
+        if (seen) {
+            form.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&form));
+        }
+        TTimer::SetManualTicks(manual);
+        const auto realTicks = qScopeGuard([] { TTimer::SetManualTicks(false); });
+        TTimer timer(&form);
+        timer.SetInterval(1);
+        timer.SetEnabled(enabled);
+        for (int ms : putOffs)
+            timer.NextTickIn(ms);
+        QCOMPARE(timer.PeriodMs(), period);
+    }
+
+    // Through the event loop: the put-off tick comes no sooner than it was
+    // put off to, and with nothing putting the next one off the timer is
+    // back at the frame.
+    void putOffTickComesOnceThenThePeriod()
+    {
+        TForm form("f", 100, 100, clTeal, Font);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        TTimer timer(&form);
+        timer.SetInterval(1);
+        QElapsedTimer sincePutOff;
+        qint64 putOffTickAfterMs = -1;
+        int ticks = 0;
+        timer.OnTimer = [&] {
+            if (++ticks == 1) {
+                timer.NextTickIn(300);
+                sincePutOff.start();
+            } else if (ticks == 2) {
+                putOffTickAfterMs = sincePutOff.elapsed();
+            }
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(ticks >= 2, "the put-off tick never came", 5000);
+        QVERIFY2(putOffTickAfterMs >= 300, qPrintable(QStringLiteral("it came after %1 ms").arg(putOffTickAfterMs)));
+        QCOMPARE(timer.PeriodMs(), TTimer::ResolutionMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(ticks >= 12, "the timer did not tick on at the frame", 5000);
+    }
+
+    // A window's clock puts each tick off to its next whole second; a
+    // window nobody sees ticks once a second, and its ticks come in the
+    // clock's wake-ups, not in wake-ups of their own, once the first of the
+    // clock's ticks has brought them into step.
+    void slowedTimersTickAlongAPutOffOne()
+    {
+        TForm seenForm("seen", 100, 100, clTeal, Font), unseenForm("unseen", 100, 100, clTeal, Font);
+        seenForm.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&seenForm));
+        TTimer clock(&seenForm), slowed(&unseenForm);
+        clock.SetInterval(1);
+        slowed.SetInterval(1);
+        QElapsedTimer clockStarted;
+        clockStarted.start();
+        bool inClockWakeUp = false;
+        int clockTicks = 0, slowedAlong = 0, slowedAlone = 0;
+        clock.OnTimer = [&] {
+            ++clockTicks;
+            clock.NextTickIn(1000 - int(clockStarted.elapsed() % 1000));
+            inClockWakeUp = true;
+            QMetaObject::invokeMethod(
+                &seenForm, [&] { inClockWakeUp = false; }, Qt::QueuedConnection);
+        };
+        slowed.OnTimer = [&] {
+            if (clockTicks > 0 && inClockWakeUp)
+                ++slowedAlong;
+            else if (clockTicks > 0)
+                ++slowedAlone;
+        };
+        QEventLoop loop;
+        QTimer::singleShot(4500, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+        loop.exec();
+        clock.OnTimer = slowed.OnTimer = nullptr;
+        qInfo("the clock ticked %d times; the slowed timer %d times along with it, %d times alone", clockTicks,
+              slowedAlong, slowedAlone);
+        // At 0, then on the whole seconds 1 to 4, give or take one at the edges.
+        QVERIFY2(clockTicks >= 3 && clockTicks <= 7, qPrintable(QStringLiteral("%1 clock ticks").arg(clockTicks)));
+        QVERIFY2(slowedAlong >= 2 && slowedAlong <= 7, qPrintable(QStringLiteral("%1 ticks along").arg(slowedAlong)));
+        QCOMPARE(slowedAlone, 0);
+        QCOMPARE(slowed.PeriodMs(), TTimer::UnseenPeriodMs);
+    }
+
     // One timer through a window's life: never shown, shown, hidden.
     void slowWhileUnseenFullRateTheMomentItIsSeen()
     {

@@ -32,6 +32,15 @@ inline QString CellText(Cell cell)
     return QStringLiteral("(%1,%2)").arg(cell.Row).arg(cell.Col);
 }
 
+// A view's log as a list that QCOMPARE shows line by line.
+inline QStringList LogLines(const std::vector<std::string>& log)
+{
+    QStringList lines;
+    for (const std::string& line : log)
+        lines << QString::fromStdString(line);
+    return lines;
+}
+
 inline QStringList CellsText(const std::vector<Cell>& cells)
 {
     QStringList list;

@@ -17,6 +17,7 @@ private slots:
     void init()
     {
         view = RecordingView{};
+        view.CreateDeck(); // the window's deck, as its first tick makes it
         game.emplace(view);
     }
 
@@ -44,11 +45,11 @@ private slots:
         game->PlaceCard(7, 7, 51);
         QCOMPARE(game->Board[7][7], std::uint8_t(51));
         QVERIFY(game->CardPlace[51] == C(7, 7));
-        QCOMPARE(view.Log, QStringList({"move 51 608 312", "front 51"}));
+        QCOMPARE(LogLines(view.Log), QStringList({"move 51 608 312", "front 51"}));
         view.Log.clear();
         game->PlaceCard(10, 1, 0);
         QVERIFY(game->CardPlace[0] == C(10, 1));
-        QCOMPARE(view.Log, QStringList({"move 0 114 552", "front 0"}));
+        QCOMPARE(LogLines(view.Log), QStringList({"move 0 114 552", "front 0"}));
     }
 
     void isFree_data()

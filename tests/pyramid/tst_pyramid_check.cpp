@@ -29,6 +29,7 @@ struct Game {
 
     Game()
     {
+        view.CreateDeck();
         game.emplace(view);
         LoadHandDeal(*game, Cards);
         game->StartGame();

@@ -50,6 +50,7 @@ private slots:
     void init()
     {
         view = RecordingView{};
+        view.CreateDeck(); // the window's deck, as its first tick makes it
         game.emplace(view);
         RandSeed = 0;
     }
@@ -105,11 +106,12 @@ private slots:
         QCOMPARE(game->DealAttempts, golden::StateZeroDealAttempts);
         QCOMPARE(game->DealDraws, golden::StateZeroDealDraws);
 
+        const QStringList log = LogLines(view.Log);
         QStringList placements;
-        for (int i = 0; i + 1 < view.Log.size() && placements.size() < 6; i += 2) {
-            const QStringList move = view.Log.at(i).split(' ');
+        for (int i = 0; i + 1 < log.size() && placements.size() < 6; i += 2) {
+            const QStringList move = log.at(i).split(' ');
             QCOMPARE(move.at(0), QString("move"));
-            QCOMPARE(view.Log.at(i + 1), "front " + move.at(1));
+            QCOMPARE(log.at(i + 1), "front " + move.at(1));
             placements << move.at(1) + " on " + CellText(CellAt(move.at(2).toInt(), move.at(3).toInt()));
         }
         QCOMPARE(
@@ -160,7 +162,8 @@ private slots:
         RandSeed = FailingState; // the dropped attempt raised sprites too
         game->MakeDeal();
         QCOMPARE(game->DealAttempts, 2u);
-        QStringList lastAttempt = view.Log.mid(view.Log.size() - 104);
+        const QStringList log = LogLines(view.Log);
+        QStringList lastAttempt = log.mid(log.size() - 104);
         QList<int> placingOrder;
         for (int i = 0; i < lastAttempt.size(); i += 2)
             placingOrder << lastAttempt.at(i + 1).split(' ').at(1).toInt();

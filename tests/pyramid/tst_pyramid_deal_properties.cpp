@@ -114,6 +114,7 @@ private slots:
     void everyDealIsWellFormedAndWinnable()
     {
         RecordingView view;
+        view.CreateDeck();
         PyramidGame game(view);
         view.GameRunningFlag = &game.GameRunning;
         int retried = 0;

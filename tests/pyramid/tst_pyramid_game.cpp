@@ -162,7 +162,7 @@ class TestGame : public QObject {
                 else
                     game->Replay();
                 if (marks)
-                    view.Log << (BoardRowsText(game->Board) == dealBefore ? "same deal" : "another deal");
+                    view.Log.push_back(BoardRowsText(game->Board) == dealBefore ? "same deal" : "another deal");
             } else if (action.startsWith("state:")) {
                 RandSeed = action.mid(6).toUInt();
             } else if (action == "hand") {
@@ -185,7 +185,7 @@ class TestGame : public QObject {
                 QFAIL(qPrintable("unknown action " + action));
             }
             if (marks)
-                view.Log << State(RandSeed);
+                view.Log.push_back(State(RandSeed).toStdString());
         }
     }
 
@@ -288,7 +288,7 @@ private slots:
         view.Logging = true;
         Run(actions, true);
         const std::vector<RecordingView::Message> messages(view.Messages.begin() + messagesBefore, view.Messages.end());
-        const QStringList actual = Compact(view.Log, messages);
+        const QStringList actual = Compact(LogLines(view.Log), messages);
         QVERIFY2(actual == log, qPrintable(SideBySide(actual, log)));
         // After a box the game is over: no pick waiting, the board empty after a win only.
         if (!messages.empty()) {
@@ -296,6 +296,51 @@ private slots:
             QCOMPARE(game->ClickState, ClickWaitFirst);
             QCOMPARE(game->CardsLeft == 0, QString::fromStdString(messages.back().Text) == WinText());
         }
+    }
+
+    // When the game wants its next tick, told to the view: in a game, when
+    // the clock's next whole second is due; at the timer's own rate (0) the
+    // moment a game starts, so that its first tick shows 0:00 at once, and
+    // the moment it ends, so that the idle animation takes the cards away
+    // on the next frame, behind the box ("box" marks where it opened).
+    // Between games nothing is asked. Worked out from the times in the rows.
+    void nextTick_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("actions");
+        QTest::addColumn<QStringList>("timer");
+        const QString start = "tick replay";
+        // clang-format off
+        QTest::newRow("idle ticks ask nothing") << "" << "tick tick" << QStringList{};
+        QTest::newRow("a game starts: its first tick at once") << "tick" << "replay" << QStringList{"next 0"};
+        QTest::newRow("the game's first tick: the next second is 1000 ms on")
+            << start << "tick" << QStringList{"next 1000"};
+        QTest::newRow("at 0:07.250 the clock changes 750 ms on") << start << "tick@0:07.250" << QStringList{"next 750"};
+        QTest::newRow("at 0:00.999, one millisecond on") << start << "tick@0:00.999" << QStringList{"next 1"};
+        QTest::newRow("at 1:01:05 exactly, a whole second on") << start << "tick@1:01:05" << QStringList{"next 1000"};
+        QTest::newRow("a tick that came early, within its second: the rest of that second")
+            << start + " tick@0:03.400" << "tick@0:03.900" << QStringList{"next 100"};
+        QTest::newRow("a new game in a game: its first tick at once")
+            << start + " tick@0:02.500" << "new" << QStringList{"next 0"};
+        QTest::newRow("a win: the frame rate is back before the box opens, and idle ticks ask nothing")
+            << "tick tick replay steps tick@0:09.600" << "last tick" << QStringList{"next 0", "box"};
+        QTest::newRow("a loss: the same")
+            << "tick tick tick hand replay KC tick@0:04.200" << "AC QC tick" << QStringList{"next 0", "box"};
+        // clang-format on
+    }
+    void nextTick()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, actions);
+        QFETCH(QStringList, timer);
+        RandSeed = 0;
+        view = RecordingView{};
+        game.emplace(view);
+        Run(before, false);
+        view.Logging = true;
+        view.DuringMessage = [this] { view.TimerLog.push_back("box"); };
+        Run(actions, false);
+        QCOMPARE(LogLines(view.TimerLog), timer);
     }
 
 private:

@@ -38,6 +38,7 @@ private slots:
     void init()
     {
         view = RecordingView{};
+        view.CreateDeck(); // the window's deck, as its first tick makes it
         game.emplace(view);
         view.GameRunningFlag = &game->GameRunning;
     }
@@ -60,7 +61,7 @@ private slots:
         for (int slot = 0; slot < 52; ++slot)
             expected << QString("show %1").arg(slot) << QString("deselect %1").arg(slot);
         expected << "monotonic";
-        QCOMPARE(view.Log, expected);
+        QCOMPARE(LogLines(view.Log), expected);
         QCOMPARE(std::memcmp(game->Board, game->BoardBackup, sizeof(game->Board)), 0);
         QCOMPARE(CellsText(FreeListCells(*game)),
                  QStringList({"(10,1)", "(10,2)", "(10,3)", "(10,4)", "(10,5)", "(10,6)", "(10,7)", "(10,8)", "(7,1)",
@@ -282,7 +283,7 @@ private slots:
         game->CardMouseDown(255, true);
         game->PickFirst(AceClubs);
         game->CardMouseDown(KingClubs, true); // taken card as the second press: the pick stays
-        QCOMPARE(view.Log, QStringList({"select 0"}));
+        QCOMPARE(LogLines(view.Log), QStringList({"select 0"}));
         QCOMPARE(game->CardsLeft, std::uint8_t(51));
         QCOMPARE(CellsText(FreeListCells(*game)), CellsText(freeBefore));
         QCOMPARE(game->ClickState, ClickWaitSecond);

@@ -109,6 +109,7 @@ private slots:
     void everyPressAgreesWithABruteForceReading()
     {
         RecordingView view;
+        view.CreateDeck();
         PyramidGame game(view);
         view.GameRunningFlag = &game.GameRunning;
         std::mt19937 rng(20240611u);

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 """How the golden numbers of tst_pyramid_game.cpp (and of the drops of
-test_pyramid_window.cpp) were worked out.
+tst_pyramid_window.cpp) were worked out.
 
 The game's generator and deal generator written out again from how the game
 is described, sharing nothing with the program's code: the generator is
@@ -176,7 +176,7 @@ def main():
     print(f"  first tick from it: {idle_tick(g)}, state after {g.state}")
     print(f"  the next idle tick: {idle_tick(g)}, state after {g.state}")
 
-    # test_pyramid_window.cpp: a drop draws over the client area as the
+    # tst_pyramid_window.cpp: a drop draws over the client area as the
     # window has it now, bar included.
     print("an idle tick on a window of another size:")
     for state, width, height in ((2024, 840, 727), (99999, 1000, 727), (7, 1000, 500), (2000000000, 600, 400)):

@@ -4,11 +4,7 @@
 // pressing as a click does, and the accessible cards (names, places, states,
 // events, the press action).
 #include "BoardBrute.h"
-#include "FormPyramid.h"
-#include "FormTrump.h"
-#include "MessageBox.h"
-#include "PyramidGame.h"
-#include "Random.h"
+#include "PyramidWindowFixture.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -60,14 +56,9 @@ bool LineToDeadEnd(BoardTable& board, const Cell (&place)[CardCount], std::vecto
 
 } // namespace
 
-class TestTableKeys : public QObject {
+class TestPyramidTableKeys : public QObject, PyramidWindowFixture {
     Q_OBJECT
-    std::unique_ptr<TFormTrump> trump;
-    std::unique_ptr<TFormPyramid> form;
-    std::vector<std::string> messages;
 
-    TCard* Sprite(int slot) const { return form->Deck()->Cards[slot]; }
-    const PyramidGame& Game() const { return form->Game(); }
     QWidget* Table() const { return form->Layer(); }
     void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
@@ -111,20 +102,11 @@ class TestTableKeys : public QObject {
     }
 
 private slots:
-    void initTestCase()
-    {
-        TTimer::SetManualTicks(true);
-        QApplication::setQuitOnLastWindowClosed(false);
-        SetMessageHook([this](const std::string& text) { messages.push_back(text); });
-    }
+    void initTestCase() { InitOnce(); }
 
     void init()
     {
-        RandSeed = 0;
-        messages.clear();
-        trump = std::make_unique<TFormTrump>();
-        form = std::make_unique<TFormPyramid>(*trump);
-        form->MakeMainForm();
+        Open();
         form->MemoRule->setObjectName("rules box");
         form->ButtonBegin->setObjectName("new game");
         form->ButtonRevenge->setObjectName("replay");
@@ -132,14 +114,13 @@ private slots:
         form->ButtonRule->setObjectName("rules");
         form->show();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
-        form->Timer->Tick(); // the deck and the first deal
+        Tick(); // the deck and the first deal
     }
 
     void cleanup()
     {
         form->Accessibility().SendEventsTo(nullptr);
-        form.reset();
-        trump.reset();
+        Close();
     }
 
     // F6 takes the focus from wherever it is in the bar to the table; F6,
@@ -150,18 +131,22 @@ private slots:
     {
         QTest::addColumn<QString>("from");
         QTest::addColumn<int>("leaveKey");
+        QTest::addColumn<int>("modifiers");
         QTest::addColumn<QString>("back");
-        QTest::newRow("rules box, F6") << "rules box" << int(Qt::Key_F6) << "new game";
-        QTest::newRow("new game, Escape") << "new game" << int(Qt::Key_Escape) << "new game";
-        QTest::newRow("replay, Tab") << "replay" << int(Qt::Key_Tab) << "replay";
-        QTest::newRow("close, Shift+Tab") << "close" << int(Qt::Key_Backtab) << "close";
-        QTest::newRow("rules, F6") << "rules" << int(Qt::Key_F6) << "rules";
+        const int none = Qt::NoModifier;
+        QTest::newRow("rules box, F6") << "rules box" << int(Qt::Key_F6) << none << "new game";
+        QTest::newRow("new game, Escape") << "new game" << int(Qt::Key_Escape) << none << "new game";
+        QTest::newRow("replay, Tab") << "replay" << int(Qt::Key_Tab) << none << "replay";
+        QTest::newRow("close, Shift+Tab") << "close" << int(Qt::Key_Backtab) << int(Qt::ShiftModifier) << "close";
+        QTest::newRow("rules, F6") << "rules" << int(Qt::Key_F6) << none << "rules";
+        QTest::newRow("replay, Ctrl+Tab") << "replay" << int(Qt::Key_Tab) << int(Qt::ControlModifier) << "replay";
     }
 
     void f6BetweenBarAndTable()
     {
         QFETCH(QString, from);
         QFETCH(int, leaveKey);
+        QFETCH(int, modifiers);
         QFETCH(QString, back);
         Named(from)->setFocus(Qt::TabFocusReason);
         QCOMPARE(QApplication::focusWidget(), Named(from));
@@ -169,7 +154,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), Table());
         QVERIFY(form->Keys()->hasFocus());
         QVERIFY(!form->MemoRule->isVisible());
-        Key(leaveKey, leaveKey == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+        Key(leaveKey, Qt::KeyboardModifiers(modifiers));
         QVERIFY(QApplication::focusWidget());
         QCOMPARE(QApplication::focusWidget()->objectName(), back);
     }
@@ -252,23 +237,13 @@ private slots:
     {
         form->ButtonBeginClick();
         Key(Qt::Key_F6);
-        // A pair (or a King) among the free cards of the front row and the
-        // pyramid's foot.
-        std::vector<Cell> free;
-        for (int c = 1; c <= 8; ++c)
-            free.push_back({10, std::uint8_t(c)});
-        for (int c = 1; c <= 7; ++c)
-            free.push_back({7, std::uint8_t(c)});
-        auto rank = [&](Cell cell) { return Sprite(Game().Board[cell.Row][cell.Col])->Rank; };
+        // The first removal the deal allows, a pair or a King.
+        const std::vector<fixture::Removal> removals = fixture::Removals(Game().Board);
+        QVERIFY2(!removals.empty(), "the deal of state 0 has no removal");
         std::vector<Cell> take;
-        for (std::size_t i = 0; i < free.size() && take.empty(); ++i) {
-            if (rank(free[i]) == 13)
-                take = {free[i]};
-            for (std::size_t j = i + 1; j < free.size() && take.empty(); ++j)
-                if (rank(free[i]) + rank(free[j]) == 13)
-                    take = {free[i], free[j]};
-        }
-        QVERIFY2(!take.empty(), "the deal of state 0 has no removal among its first free cards");
+        for (std::uint8_t slot : {removals[0].First, removals[0].Second})
+            if (slot != EMPTY)
+                take.push_back(Game().CardPlace[slot]);
         for (Cell cell : take) {
             Key(Qt::Key_Escape);
             Key(Qt::Key_F6);
@@ -512,5 +487,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestTableKeys)
-#include "test_table_keys.moc"
+QTEST_MAIN(TestPyramidTableKeys)
+#include "tst_pyramid_table_keys.moc"

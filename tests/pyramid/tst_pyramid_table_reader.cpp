@@ -230,4 +230,4 @@ private slots:
 };
 
 QTEST_APPLESS_MAIN(TestTableReader)
-#include "tst_table_reader.moc"
+#include "tst_pyramid_table_reader.moc"
