@@ -88,7 +88,8 @@ protected:
     {
         QGraphicsView::resizeEvent(event);
         const QSize asked = zoom_.ZoomedSize();
-        if (zoom_.busy_ || (std::abs(width() - asked.width()) <= SizeSlack && std::abs(height() - asked.height()) <= SizeSlack)) {
+        if (zoom_.busy_
+            || (std::abs(width() - asked.width()) <= SizeSlack && std::abs(height() - asked.height()) <= SizeSlack)) {
             // The zoom's own size, as the screen's whole pixels and the
             // window manager round it on a fractional scale: the window
             // keeps its own size.
@@ -250,7 +251,7 @@ void TWindowZoom::Embed()
         window_->QWidget::setVisible(false);
     scene_ = std::make_unique<QGraphicsScene>();
     proxy_ = scene_->addWidget(window_);
-    proxy_->setPos(0, 0); // it takes the window's place on the screen, which means nothing in the scene
+    proxy_->setPos(0, 0);               // it takes the window's place on the screen, which means nothing in the scene
     window_->QWidget::setVisible(true); // in the scene only: the view is what shows
     view_ = std::make_unique<View>(scene_.get(), *this);
     view_->setWindowTitle(window_->windowTitle());

@@ -21,8 +21,8 @@ class QScreen;
 // area. Nothing is stored.
 namespace zoom {
 // The factors the keys step through.
-inline constexpr double Steps[] = {0.25, 1.0 / 3, 0.5, 2.0 / 3, 0.75, 0.8, 0.9, 1.0, 1.1, 1.25, 1.5, 1.75, 2.0,
-                                   2.5,  3.0};
+inline constexpr double Steps[] = {0.25, 1.0 / 3, 0.5, 2.0 / 3, 0.75, 0.8, 0.9, 1.0,
+                                   1.1,  1.25,    1.5, 1.75,    2.0,  2.5, 3.0};
 // The largest factor at which the client area, zoomed, and the frame around
 // it fit in `available`.
 double Largest(QSize client, QMargins frame, QSize available);

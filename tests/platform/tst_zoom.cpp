@@ -24,8 +24,8 @@ private slots:
         QTest::addColumn<double>("largest");
         QTest::addColumn<double>("opening");
         // (736 - 25) / 727: the height decides.
-        QTest::newRow("1366 x 768 under a 32-pixel bar") << Client << Openbox << QSize(1366, 736) << 711.0 / 727
-                                                        << 711.0 / 727;
+        QTest::newRow("1366 x 768 under a 32-pixel bar")
+            << Client << Openbox << QSize(1366, 736) << 711.0 / 727 << 711.0 / 727;
         // (720 - 25) / 727
         QTest::newRow("1280 x 720, no bar") << Client << Openbox << QSize(1280, 720) << 695.0 / 727 << 695.0 / 727;
         // 1080 / 727 down, 1920 / 840 across: it fits, and opens at 1.
@@ -33,8 +33,8 @@ private slots:
         // 600 / 840: the width decides.
         QTest::newRow("narrow and tall") << Client << QMargins() << QSize(600, 1000) << 600.0 / 840 << 600.0 / 840;
         QTest::newRow("exactly the size it needs") << Client << Openbox << QSize(842, 752) << 1.0 << 1.0;
-        QTest::newRow("too small for any step: the smallest") << Client << QMargins() << QSize(100, 100) << 0.25
-                                                              << 0.25;
+        QTest::newRow("too small for any step: the smallest")
+            << Client << QMargins() << QSize(100, 100) << 0.25 << 0.25;
         QTest::newRow("no client area") << QSize() << QMargins() << QSize(800, 600) << 1.0 << 1.0;
     }
     void factorThatFits()
