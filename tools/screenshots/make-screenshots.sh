@@ -18,7 +18,7 @@ start_xvfb /dev/null || { echo "make-screenshots.sh: Xvfb did not start" >&2; ex
 kill "$XVFB_PID"
 
 for percent in 150 200; do
-  XVFB_SCREEN=2800x2400x24 start_xvfb /dev/null || { echo "make-screenshots.sh: Xvfb did not start" >&2; exit 1; }
+  start_xvfb /dev/null 2800x2400 || { echo "make-screenshots.sh: Xvfb did not start" >&2; exit 1; }
   QT_SCALE_FACTOR=$((percent / 100)).$((percent % 100)) QT_SCALE_FACTOR_ROUNDING_POLICY=PassThrough \
     "$tool" "$scaled" >/dev/null || { kill "$XVFB_PID"; exit 1; }
   kill "$XVFB_PID"
