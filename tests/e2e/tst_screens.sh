@@ -103,7 +103,7 @@ open_on() {
   <margins><top>$5</top><bottom>0</bottom><left>0</left><right>0</right></margins>
 </openbox_config>
 EOF
-  XVFB_SCREEN="$2x$3x24" start_xvfb "$work/xvfb.log" || fail "Xvfb did not start"
+  start_xvfb "$work/xvfb.log" "$2x$3" || fail "Xvfb did not start"
   xvfb=$XVFB_PID
   start_openbox "$work/openbox.log" "$work/rc.xml" || fail "openbox did not start"
   wm=$WM_PID
