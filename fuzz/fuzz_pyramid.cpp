@@ -5,12 +5,20 @@
 // cards, so that games get somewhere), the two game buttons, the timer's ticks
 // (which draw from the shared generator between games), a resize, and the
 // answer to an end-of-game box; while a box is open, further events arrive
-// inside it. The whole state is checked after every event.
+// inside it. The keyboard's cursor moves among them as the window moves it,
+// by the arrows and after each deal and press, and a press on the card under
+// it comes as Space does. The whole state is checked after every event: the
+// game, the cursor on a card still on the board, and what a screen reader
+// reads of every card, both afresh and as the reader's events told it.
 #include "FuzzInput.h"
 #include "PyramidCheck.h"
 #include "PyramidGame.h"
 #include "Random.h"
 #include "RecordingView.h"
+#include "TableCursor.h"
+#include "TableReader.h"
+
+#include <array>
 
 #include <cstdio>
 #include <cstdlib>
@@ -23,6 +31,7 @@ using namespace pyramid;
 struct Reached {
     long games = 0, wins = 0, losses = 0, boxEvents = 0;
     long eventsInWinBoxes = 0; // events that arrived while the box of a won game was open
+    long cursorEvents = 0;
 } reached;
 
 constexpr int MaxBoxDepth = 3;     // boxes opened from inside a box
@@ -30,6 +39,31 @@ constexpr int MaxEventsInBox = 64; // then the box is answered anyway
 constexpr int MaxWindowWidth = 4000;
 constexpr int MaxWindowHeight = 3000;
 constexpr std::int64_t FrameMs = 16; // the clock moves on one display frame a tick
+// The keyboard's events take the top byte values, so that an input made
+// before they were added still means what it meant, but for those bytes.
+constexpr std::uint8_t CursorOps = 252; // 252, 255: an arrow; 253: Space; 254: the table's focus in or out
+
+// The reader's events, kept as a screen reader keeps them: each state event
+// says that one state of one card flipped.
+class HeardView final : public TableReaderView {
+public:
+    struct Card {
+        bool Pressable = false, Picked = false, Focused = false;
+    };
+    std::array<Card, CardCount> Cards{};
+
+    bool Listening() override { return true; }
+    void CardStateChanged(std::uint8_t slot, CardState state) override
+    {
+        Card& card = Cards[slot];
+        bool& flag = state == CardState::Pressable ? card.Pressable
+            : state == CardState::Picked           ? card.Picked
+                                                   : card.Focused;
+        flag = !flag;
+    }
+    void DescriptionChanged() override {}
+    void FocusChanged(std::optional<std::uint8_t>) override {}
+};
 
 // A game as the program starts it, on a view of its own, fed the input's events.
 class PyramidSession {
@@ -52,7 +86,13 @@ private:
     // Returns true when the event answers an open box.
     bool Event()
     {
-        const std::uint8_t op = in_.U8() % OpCount;
+        const std::uint8_t byte = in_.U8();
+        if (byte >= CursorOps) {
+            CursorEvent(byte);
+            Check();
+            return false;
+        }
+        const std::uint8_t op = byte % OpCount;
         switch (op) {
         case PressSlot: {
             const std::uint8_t slot = in_.U8(); // any byte: the rules must drop what is no card
@@ -75,10 +115,12 @@ private:
         case Begin:
             ++reached.games;
             game_.NewGame();
+            cursor_.Reset(game_.Board);
             break;
         case Revenge:
             ++reached.games;
             game_.Replay();
+            cursor_.Reset(game_.Board);
             break;
         case Tick:
             view_.MonotonicValue += FrameMs;
@@ -102,6 +144,53 @@ private:
             game_, view_.DeckMade, [this](std::uint8_t s) { return view_.Visible[s]; },
             [this](std::uint8_t s) { return view_.Selected[s]; });
         Require(broken.empty(), broken.c_str());
+        const std::optional<int> under = CursorSlot();
+        Require(!cursor_.Active() || under, "the cursor is on a taken card");
+        reader_.CursorAt(under);
+        reader_.TableFocus(tableFocus_);
+        reader_.Update();
+        for (int s = 0; s < CardCount; ++s) {
+            const Cell home = game_.CardPlace[s];
+            const bool onBoard = game_.Board[home.Row][home.Col] == s;
+            const bool pressable = game_.GameRunning && onBoard && fixture::BruteFree(game_.Board, home);
+            const bool picked = game_.GameRunning && game_.ClickState == ClickWaitSecond && game_.FirstCard == s;
+            const bool focused = tableFocus_ && under == s;
+            Require(reader_.Pressable(s) == pressable, "a card reads pressable against the board");
+            Require(reader_.Picked(s) == picked, "a card reads picked against the pick");
+            Require(reader_.Focused(s) == focused, "a card reads focused against the cursor");
+            const HeardView::Card& heard = heard_.Cards[static_cast<std::size_t>(s)];
+            Require(heard.Pressable == pressable && heard.Picked == picked && heard.Focused == focused,
+                    "the reader's events leave a card's states other than they are");
+        }
+    }
+
+    std::optional<int> CursorSlot() const
+    {
+        if (!cursor_.Active())
+            return std::nullopt;
+        const std::uint8_t slot = game_.Board[cursor_.At().Row][cursor_.At().Col];
+        return slot == EMPTY ? std::nullopt : std::optional<int>(slot);
+    }
+
+    // The window's table keys: an arrow, Space on the card under the cursor,
+    // or the focus going to the table or leaving it.
+    void CursorEvent(std::uint8_t byte)
+    {
+        ++reached.cursorEvents;
+        switch (byte) {
+        case CursorOps + 1:
+            if (const std::optional<int> slot = CursorSlot())
+                Press(static_cast<std::uint8_t>(*slot));
+            break;
+        case CursorOps + 2:
+            tableFocus_ = !tableFocus_;
+            break;
+        default: {
+            static const CursorMove moves[] = {CursorMove::Up, CursorMove::Down, CursorMove::Left, CursorMove::Right};
+            cursor_.Move(moves[in_.U8() % 4], game_.Board);
+            break;
+        }
+        }
     }
 
     // The window lets only visible sprites be pressed; a hidden one or a byte
@@ -111,6 +200,17 @@ private:
         if (!view_.DeckMade)
             return; // no sprites before the first tick or click
         game_.CardMouseDown(slot, true);
+        FollowCursor();
+    }
+
+    // After a press, as the window does: a cursor on a taken card moves on,
+    // and between games there is none.
+    void FollowCursor()
+    {
+        if (game_.GameRunning)
+            cursor_.Follow(game_.Board);
+        else
+            cursor_.Clear();
     }
 
     // What a player who can add would press next: the partner of the pick, a
@@ -144,6 +244,7 @@ private:
     void BoxOpen()
     {
         Require(!game_.GameRunning, "the end-of-game box opened while the game still runs");
+        FollowCursor(); // the window takes the cards out of reach before the box opens
         const bool won = view_.Messages.back().Text == WinMessage;
         Require(won == (game_.CardsLeft == 0), "the box tells the wrong result");
         ++(won ? reached.wins : reached.losses);
@@ -163,6 +264,10 @@ private:
     RecordingView view_;
     PyramidGame game_{view_};
     int boxDepth_ = 0;
+    TableCursor cursor_;
+    bool tableFocus_ = false;
+    HeardView heard_;
+    TableReader reader_{game_, heard_};
 };
 
 } // namespace
@@ -172,8 +277,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     if (std::getenv("FUZZ_STATS"))
         std::atexit([] {
             std::fprintf(stderr,
-                         "pyramid: %ld games started, %ld won, %ld lost, %ld events inside boxes (%ld after a win)\n",
-                         reached.games, reached.wins, reached.losses, reached.boxEvents, reached.eventsInWinBoxes);
+                         "pyramid: %ld games started, %ld won, %ld lost, %ld events inside boxes (%ld after a win), "
+                         "%ld cursor events\n",
+                         reached.games, reached.wins, reached.losses, reached.boxEvents, reached.eventsInWinBoxes,
+                         reached.cursorEvents);
         });
     return 0;
 }

@@ -11,6 +11,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 
 # fuzz_pyramid's events.
 P_PRESS_SLOT, P_PRESS_FREE, P_PRESS_FREE2, P_PARTNER, P_BEGIN, P_REVENGE, P_TICK, P_RESIZE, P_ANSWER = range(9)
+# The table's keys, on the top byte values: an arrow (then its direction), Space, the focus in or out.
+P_ARROW, P_SPACE, P_FOCUS = 252, 253, 254
 
 # fuzz_simon's events; each is followed by a button byte (0 left, 1 right, 2 middle).
 (S_PRESS_POINT, S_PRESS_POINT2, S_PRESS_SLOT, S_MOVE, S_MOVE2, S_RELEASE, S_RELEASE2, S_RELEASE_LOST,
@@ -51,6 +53,18 @@ def pyramid_seeds():
         mixed += bytes([rng.choice([P_PRESS_SLOT, P_PRESS_FREE, P_PARTNER]), rng.randrange(256), rng.randrange(3)])
     mixed += bytes([P_RESIZE]) + struct.pack("<HH", 0, 0) + bytes([P_TICK, P_REVENGE, P_PARTNER, 3])
     write("pyramid", "seed-mixed.bin", mixed)
+    # The table from the keyboard: the focus in, the cursor walked about and
+    # Space pressed where it lands, among partner presses, a replay, and the
+    # focus out and in again.
+    rng = random.Random(11)
+    keys = struct.pack("<I", 0) + bytes([P_TICK, P_BEGIN, P_FOCUS])
+    for i in range(200):
+        keys += bytes([P_ARROW, rng.randrange(4)]) if i % 3 else bytes([P_SPACE])
+        if i % 7 == 0:
+            keys += bytes([P_PARTNER, rng.randrange(256)])
+        if i == 100:
+            keys += bytes([P_FOCUS, P_REVENGE, P_FOCUS])
+    write("pyramid", "seed-keys.bin", keys + bytes([P_ANSWER]))
 
 
 def simon_seeds():

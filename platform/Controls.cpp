@@ -2,6 +2,9 @@
 #include "Controls.h"
 #include "DevicePixels.h"
 
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTextEdit>
@@ -260,4 +263,30 @@ void TImage::Rescale(double scale)
     canvas_.Rescale(scale);
     if (OnRescaled)
         OnRescaled();
+}
+
+namespace {
+class EnterAsSpace : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+            || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+            return false;
+        QKeyEvent space(key->type(), Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), key->isAutoRepeat());
+        QCoreApplication::sendEvent(watched, &space);
+        return true;
+    }
+};
+} // namespace
+
+void PressedByEnter(QAbstractButton* button)
+{
+    button->installEventFilter(new EnterAsSpace(button));
 }

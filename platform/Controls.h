@@ -15,8 +15,14 @@ enum TMouseButton { mbLeft, mbRight, mbMiddle, mbX1, mbX2, mbExtra };
 // every mouse handler keeps the form (sender, button, shift, x, y).
 struct TShiftState {};
 
+class QAbstractButton;
 class QTextEdit;
 class TGraphicControl;
+
+// Enter and Return press the button while it has the focus, as Space does:
+// down on the key's press, clicked on its release. Many keyboard players
+// press Enter on a button.
+void PressedByEnter(QAbstractButton* button);
 
 // Lays a text box's text out when the box is first painted rather than when
 // its window is shown: the layout needs the fonts looked up, and the window

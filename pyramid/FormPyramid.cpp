@@ -5,6 +5,7 @@
 
 #include <QEvent>
 #include <QMouseEvent>
+#include <QShortcut>
 #include <QStyle>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -84,6 +85,7 @@ QPushButton* MakeButton(QWidget* parent, const char* caption, const QRect& bound
     button->setGeometry(bounds);
     button->setFont(MakeFont(font));
     button->setAutoDefault(false);
+    PressedByEnter(button);
     return button;
 }
 } // namespace
@@ -144,6 +146,8 @@ TFormPyramid::TFormPyramid(const TFormTrump& sheet)
     for (const char* line : RuleLines)
         lines << QString::fromUtf8(line);
     MemoRule->setPlainText(lines.join(QLatin1Char('\n')));
+    // Its first line is blank: a screen reader taking the focus to it names it first.
+    MemoRule->setAccessibleName(QString::fromUtf8("ルール"));
     SetLineHeight(MemoRule, RuleLineHeight);
     // The box is editable, and its edit menu offers Undo: what the player
     // types can be undone, the set-up's line spacing cannot.
@@ -160,7 +164,11 @@ TFormPyramid::TFormPyramid(const TFormTrump& sheet)
     MemoRule->installEventFilter(this);
 
     ButtonRule = MakeButton(PanelMain, "ルール", ButtonRuleBounds, Gothic(FontHeight));
-    PanelTime = new QLabel(QString::fromUtf8("　分　秒"), PanelMain);
+    // The speech is there before the clock has any text, so that a screen
+    // reader finds the clock a status bar from its first event on.
+    PanelTime = new QLabel(PanelMain);
+    speech_ = new StatusSpeech(PanelMain, PanelTime);
+    PanelTime->setText(QString::fromUtf8("　分　秒"));
     PanelTime->setGeometry(PanelTimeBounds);
     PanelTime->setAlignment(Qt::AlignCenter);
     PanelTime->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -178,6 +186,12 @@ TFormPyramid::TFormPyramid(const TFormTrump& sheet)
     connect(ButtonClose, &QPushButton::clicked, this, &TFormPyramid::ButtonCloseClick);
     connect(ButtonRule, &QPushButton::clicked, this, &TFormPyramid::ButtonRuleClick);
     connect(this, &TForm::ClientResized, this, &TFormPyramid::LayOut);
+    // Keys the bar and the table do not answer, for a player who cannot see
+    // the table: C says the cards left, T the time on the clock.
+    connect(new QShortcut(QKeySequence(Qt::Key_C), this), &QShortcut::activated, this,
+            [this] { speech_->Say(pyramid::CardsLeftPhrase(game_)); });
+    connect(new QShortcut(QKeySequence(Qt::Key_T), this), &QShortcut::activated, this,
+            [this] { speech_->Say(pyramid::TimePhrase(game_, PanelTime->text().toStdString())); });
     Timer->OnTimer = [this] { TimerTimer(); };
 
     FormCreate();
@@ -209,12 +223,14 @@ void TFormPyramid::ButtonBeginClick()
 {
     game_.NewGame();
     TableChanged(Change::Dealt);
+    speech_->Say(pyramid::DealPhrase(game_, false));
 }
 
 void TFormPyramid::ButtonRevengeClick()
 {
     game_.Replay();
     TableChanged(Change::Dealt);
+    speech_->Say(pyramid::DealPhrase(game_, true));
 }
 
 void TFormPyramid::TableChanged(Change change)
@@ -244,6 +260,7 @@ void TFormPyramid::PressCard(int slot)
 void TFormPyramid::ButtonRuleClick()
 {
     MemoRule->setVisible(MemoRule->isHidden());
+    speech_->Say(pyramid::RulesPhrase(MemoRule->isVisible()));
 }
 
 void TFormPyramid::MemoRuleClick()
@@ -280,8 +297,10 @@ bool TFormPyramid::eventFilter(QObject* watched, QEvent* event)
         } else if (std::exchange(memoPressed_, false)) {
             const QPoint at =
                 MemoRule->viewport()->mapTo(MemoRule, static_cast<QMouseEvent*>(event)->position().toPoint());
-            if (MemoRule->rect().contains(at))
+            if (MemoRule->rect().contains(at)) {
                 MemoRuleClick();
+                speech_->Say(pyramid::RulesPhrase(false));
+            }
         }
     } else if (watched == MemoRule && event->type() == QEvent::FocusOut
                && !FocusLeavesTheWindow(static_cast<QFocusEvent*>(event)->reason()))
@@ -296,8 +315,18 @@ void TFormPyramid::TimerTimer()
 
 void TFormPyramid::CardMouseDown(TGraphicControl* sender, TMouseButton button, TShiftState, int, int)
 {
-    game_.CardMouseDown(static_cast<std::uint8_t>(sender->Tag), button == mbLeft);
+    const auto slot = static_cast<std::uint8_t>(sender->Tag);
+    press_ = {pyramid::Before(game_), slot, false};
+    game_.CardMouseDown(slot, button == mbLeft);
     TableChanged(Change::Played);
+    SayPress();
+}
+
+void TFormPyramid::SayPress()
+{
+    if (std::exchange(press_.Said, true))
+        return;
+    speech_->Say(pyramid::PressPhrase(game_, press_.Before, press_.Slot, PanelTime->text().toStdString()));
 }
 
 void TFormPyramid::CardMouseUp(TGraphicControl*, TMouseButton, TShiftState, int, int) {}
@@ -390,7 +419,9 @@ void TFormPyramid::NextTickIn(std::int64_t ms)
 
 void TFormPyramid::ShowMessage(const std::string& text)
 {
-    // The game is over: the cards go out of reach before the box opens.
+    // The game is over: the cards go out of reach before the box opens, and
+    // the press that ended it is told.
     TableChanged(Change::Played);
+    SayPress();
     ::ShowMessage(text);
 }

@@ -4,8 +4,10 @@
 #include "Form.h"
 #include "PyramidGame.h"
 #include "PyramidView.h"
+#include "StatusSpeech.h"
 #include "TableAccessible.h"
 #include "TableKeys.h"
+#include "TablePhrases.h"
 #include "Timer.h"
 #include "Trump.h"
 
@@ -55,6 +57,8 @@ public:
     // The table as the keyboard and a screen reader reach it.
     TableKeys* Keys() const { return keys_; }
     TableAccessibility& Accessibility() const { return *accessibility_; }
+    // What the player's screen reader is told after each key or action.
+    StatusSpeech& Speech() const { return *speech_; }
 
     // The clock the game reads; tests put in their own.
     std::function<std::int64_t()> SteadyNowMs;
@@ -97,5 +101,14 @@ private:
     pyramid::PyramidGame game_{*this};
     // After the game it reads, so that it goes first.
     std::unique_ptr<TableAccessibility> accessibility_;
-    bool memoPressed_ = false; // the left button went down on the rules box and is not yet up
+    bool memoPressed_ = false;       // the left button went down on the rules box and is not yet up
+    StatusSpeech* speech_ = nullptr; // a child of the clock
+    // The press under way, so that a press ending the game is told before its box opens.
+    struct Press {
+        pyramid::BeforePress Before;
+        std::uint8_t Slot = 0;
+        bool Said = false;
+    };
+    Press press_;
+    void SayPress();
 };

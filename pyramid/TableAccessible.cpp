@@ -39,7 +39,7 @@ public:
         case QAccessible::Name:
             return Text(TableReader::CardName(Card()->Suit, Card()->Rank));
         case QAccessible::Description:
-            return table_ ? Text(table_->Reader().Place(Card()->Tag)) : QString();
+            return table_ ? Text(table_->Reader().CardDescription(Card()->Tag)) : QString();
         default:
             return QAccessibleWidget::text(t);
         }

@@ -2,6 +2,7 @@
 #include "TableReader.h"
 #include "CardNames.h"
 #include "TableCursor.h"
+#include "TablePhrases.h"
 
 #include <utility>
 
@@ -29,6 +30,15 @@ std::string TableReader::Place(int slot) const
     if (!IsSlot(slot))
         return {};
     return PlaceText(game_.CardPlace[slot]);
+}
+
+std::string TableReader::CardDescription(int slot) const
+{
+    std::string description = Place(slot);
+    if (IsSlot(slot))
+        if (const std::string state = TakeState(game_, static_cast<std::uint8_t>(slot)); !state.empty())
+            description += "、" + state;
+    return description;
 }
 
 std::string TableReader::Description() const

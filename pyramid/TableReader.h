@@ -48,6 +48,9 @@ public:
     static std::string CardName(std::uint8_t suit, std::uint8_t rank);
     // Where the slot's card lies in the last deal, "" for a byte that is no card.
     std::string Place(int slot) const;
+    // The place followed by whether the card can be taken now: what a
+    // screen reader says after the card's name, and again on where-am-I.
+    std::string CardDescription(int slot) const;
     std::string Description() const;
     bool Pressable(int slot) const;
     bool Picked(int slot) const;

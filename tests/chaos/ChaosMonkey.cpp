@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ChaosMonkey.h"
 
+#include "BoardBrute.h"
 #include "LegalMoves.h"
 #include "MessageBox.h"
 #include "PyramidCheck.h"
 #include "TableauCheck.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
@@ -15,6 +17,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -177,6 +180,49 @@ bool ChaosMonkey::SimonLegalDrag()
     return true;
 }
 
+// A key on the Pyramid window, wherever its focus is: the table's keys, the
+// keys that say the cards left and the time, and the zoom keys. Space and
+// Enter are not sent while the close button has the focus.
+void ChaosMonkey::TableKey()
+{
+    struct Key {
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+    };
+    static const Key keys[] = {
+        {Qt::Key_F6, {}},      {Qt::Key_Up, {}},     {Qt::Key_Down, {}},          {Qt::Key_Left, {}},
+        {Qt::Key_Right, {}},   {Qt::Key_Space, {}},  {Qt::Key_Return, {}},        {Qt::Key_Enter, Qt::KeypadModifier},
+        {Qt::Key_Tab, {}},     {Qt::Key_Backtab, Qt::ShiftModifier},              {Qt::Key_Escape, {}},
+        {Qt::Key_C, {}},       {Qt::Key_T, {}},      {Qt::Key_Plus, Qt::ControlModifier},
+        {Qt::Key_Equal, Qt::ControlModifier},        {Qt::Key_Minus, Qt::ControlModifier},
+        {Qt::Key_0, Qt::ControlModifier},
+    };
+    const Key& k = keys[Roll(static_cast<int>(std::size(keys)))];
+    const bool presses = k.key == Qt::Key_Space || k.key == Qt::Key_Return || k.key == Qt::Key_Enter;
+    if (presses && pyramid_.focusWidget() == pyramid_.ButtonClose)
+        return;
+    ++counts.keys;
+    const int before = pyramid_.Game().CardsLeft;
+    QTest::keyClick(pyramid_.windowHandle(), k.key, k.mods);
+    counts.cardsTaken += std::max(before - pyramid_.Game().CardsLeft, 0);
+}
+
+// A card's press action, as a screen reader runs it, on any card, shown or
+// not: the press itself comes from the event loop right after.
+void ChaosMonkey::PressAction()
+{
+    if (!pyramid_.Deck())
+        return;
+    QAccessibleInterface* card =
+        QAccessible::queryAccessibleInterface(pyramid_.Deck()->Cards[Roll(pyramid::CardCount)]);
+    if (!card || !card->actionInterface())
+        return;
+    ++counts.pressActions;
+    card->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    if (Roll(2) == 0)
+        QCoreApplication::processEvents();
+}
+
 void ChaosMonkey::ClickGameButton()
 {
     QPushButton* buttons[] = {pyramid_.ButtonBegin, pyramid_.ButtonRevenge, pyramid_.ButtonRule,
@@ -225,7 +271,7 @@ void ChaosMonkey::CalmEvent()
 {
     ++counts.events;
     clockMs += Roll(MaxClockStepMs);
-    switch (Roll(12)) {
+    switch (Roll(15)) {
     case 0:
     case 1:
     case 2:
@@ -253,6 +299,13 @@ void ChaosMonkey::CalmEvent()
         break;
     case 9:
         QCoreApplication::processEvents();
+        break;
+    case 12:
+    case 13:
+        TableKey();
+        break;
+    case 14:
+        PressAction();
         break;
     default:
         Ticks();
@@ -298,6 +351,8 @@ std::string ChaosMonkey::Check()
         [&](std::uint8_t s) { return pyramidDeck->Cards[s]->Selected; });
     if (!wrong.empty())
         return "Pyramid: " + wrong;
+    if (std::string table = CheckTable(); !table.empty())
+        return "Pyramid table: " + table;
     if (game.GameRunning) {
         // The clock shows the time since the game started, as of the last
         // tick: the minutes within the hour in three places, the seconds in
@@ -319,6 +374,48 @@ std::string ChaosMonkey::Check()
     if (wrong.empty())
         wrong = simon::CheckHighlight(g, [&](std::uint8_t s) { return simonDeck->Cards[s]->Selected; });
     return wrong.empty() ? "" : "Simon: " + wrong;
+}
+
+// The keyboard's cursor and frame and the cards a screen reader reads, each
+// against what it is worked out from: the cursor on a card still on the
+// board, the frame only while the table has the focus, and every card's
+// states from the board read afresh.
+std::string ChaosMonkey::CheckTable()
+{
+    const pyramid::PyramidGame& game = pyramid_.Game();
+    const TableKeys& keys = *pyramid_.Keys();
+    const pyramid::TableCursor& cursor = keys.Cursor();
+    std::optional<int> under;
+    if (cursor.Active()) {
+        const std::uint8_t slot = game.Board[cursor.At().Row][cursor.At().Col];
+        if (slot == pyramid::EMPTY)
+            return "the cursor is on a taken card at (" + std::to_string(cursor.At().Row) + ","
+                + std::to_string(cursor.At().Col) + ")";
+        under = slot;
+    }
+    if (keys.Frame()->isVisible() && !keys.hasFocus())
+        return "the cursor's frame shows while the table has no focus";
+    if (!pyramid_.Deck())
+        return "";
+    for (int s = 0; s < pyramid::CardCount; ++s) {
+        TCard* sprite = pyramid_.Deck()->Cards[s];
+        const QAccessible::State state = QAccessible::queryAccessibleInterface(sprite)->state();
+        const pyramid::Cell home = game.CardPlace[s];
+        const bool onBoard = game.Board[home.Row][home.Col] == s;
+        const bool pressable = game.GameRunning && onBoard && pyramid::fixture::BruteFree(game.Board, home);
+        const bool picked = game.GameRunning && game.ClickState == pyramid::ClickWaitSecond && game.FirstCard == s;
+        const bool focused = keys.hasFocus() && under == s;
+        const std::string card = "card " + std::to_string(s) + ": ";
+        if (state.disabled == pressable)
+            return card + (pressable ? "free in a game, yet read as disabled" : "read as enabled, not free in a game");
+        if (bool(state.checked) != picked)
+            return card + (picked ? "the pick, not read as checked" : "read as checked, not the pick");
+        if (bool(state.focused) != focused)
+            return card + (focused ? "under the focused cursor, not read as focused" : "read as focused");
+        if (bool(state.invisible) == sprite->Visible())
+            return card + "read as " + (state.invisible ? "hidden" : "shown") + " against its sprite";
+    }
+    return "";
 }
 
 // A pass of the event loop inside a Simon fall: now and then any input, which

@@ -17,13 +17,17 @@
 // minimising and restoring, and timer ticks. End-of-game boxes are answered
 // at random moments, sometimes after more input from inside the box, and
 // sometimes as real modal boxes that block the windows; while a Simon suit
-// falls, input arrives at its passes through the event loop. The close
-// buttons are never pressed.
+// falls, input arrives at its passes through the event loop. The Pyramid
+// table's keys (F6, the arrows, Space, Enter, Tab, Escape, the keys that say
+// the cards left and the time, and the zoom keys) and the cards' press
+// actions, as a screen reader asks for them, come mixed with the rest. The
+// close buttons are never pressed.
 class ChaosMonkey {
 public:
     struct Counts {
         int events = 0, boxes = 0, realBoxes = 0, eventsInBoxes = 0, eventsInFalls = 0;
         int pyramidTicks = 0, simonTicks = 0, resizes = 0, cardsTaken = 0, simonMoves = 0;
+        int keys = 0, pressActions = 0;
     };
 
     ChaosMonkey(TFormPyramid& pyramid, TFormSimon& simon, unsigned seed);
@@ -51,6 +55,9 @@ private:
     QPoint AnyPoint(TForm& window);
     void PointerEvent(TForm& window);
     void PressAPyramidPartner();
+    void TableKey();
+    void PressAction();
+    std::string CheckTable();
     bool SimonLegalDrag();
     void ClickGameButton();
     void Resize(TForm& window);

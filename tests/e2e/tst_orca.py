@@ -6,13 +6,23 @@
 # First the program starts before the screen reader, as under a desktop whose
 # accessibility switch is off: started afterwards, Orca must hear it.
 #
+# Then Orca first: the replay deal (the one `velmora-deal 0` prints) is won by
+# the arrows and Space in an order the solver of velmora_atspi finds, and
+# played again into a dead end, every key followed by what Orca must say:
+# the card the cursor lands on with its place and whether it can be taken,
+# a pick, a pick dropped, a press on a covered card, each take with the cards
+# left, the deal, the rules shown and hidden, the cards left (C) and the time
+# (T) asked for, and the end with its time, then the end box read and closed.
+#
 # usage (from orca_session.sh): /usr/bin/python3 tst_orca.py VELMORA VELMORA-DEAL
 import os
 import subprocess
 import sys
 
+import re
+
 from orca_speech import Orca
-from velmora_atspi import check, run, wait_for
+from velmora_atspi import PYRAMID_ROWS, check, deal_rows, free_cells, lose, name_of, place_of, run, solve, wait_for
 
 app_path, deal_tool = sys.argv[1], sys.argv[2]
 
@@ -62,6 +72,185 @@ def late_start():
         end(app)
 
 
+ROWS = list(range(1, 11))  # on screen, top to bottom: the pyramid, then the columns' back, middle, front cards
+
+
+class Table:
+    """The deal as the test knows it, from velmora-deal's board: which card
+    lies where, and what is left."""
+
+    def __init__(self, slots):
+        self.slots = slots  # {cell: slot}
+        self.at = {slot: cell for cell, slot in slots.items()}
+        self.left = set(slots)
+
+    def rank(self, cell):
+        return self.slots[cell] % 13 + 1
+
+    def name(self, cell):
+        return name_of(self.slots[cell])
+
+    def heard_as(self, cell):
+        """What Orca says when the cursor lands on the card: its name, then
+        its place and whether it can be taken now."""
+        state = "取れます" if cell in free_cells(self.left) else "まだ取れません"
+        return [rf"^{re.escape(self.name(cell))}(?: |\.|$)", rf"^{re.escape(place_of(cell))}、{state}\.?$"]
+
+
+def card_heard(table, phrases):
+    """The cell of the card Orca named among phrases, or None."""
+    for p in phrases:
+        for cell in table.left:
+            if p.split(" ")[0].rstrip(".") == table.name(cell):
+                return cell
+    return None
+
+
+def walk(orca, table, cursor, goal):
+    """Moves the cursor from the card at `cursor` to the one at `goal` with
+    the arrows, row by row on screen and then along the row, and hears Orca
+    name each card it lands on. Returns the goal."""
+    while cursor != goal:
+        r0, r1 = ROWS.index(cursor[0]), ROWS.index(goal[0])
+        arrow = "Up" if r1 < r0 else "Down" if r1 > r0 else "Left" if goal[1] < cursor[1] else "Right"
+        key(arrow)
+        heard = orca.hear(arrow, r".", settle=0.25)
+        landed = card_heard(table, heard)
+        check(landed is not None, f"{arrow} from {cursor}: Orca named no card left on the table: {heard}")
+        expected = table.heard_as(landed)
+        check(
+            all(any(re.search(w, p) for p in heard) for w in expected),
+            f"{arrow}: Orca was to say {expected}, it said {heard}",
+        )
+        check(landed != cursor, f"{arrow} from {cursor} went nowhere")
+        cursor = landed
+    return cursor
+
+
+def play_by_keys(orca, table, moves, cursor, ending):
+    """Plays `moves` (cells, one for a King, two for a pair) with the arrows
+    and Space from the card at `cursor`, hearing Orca after every key.
+    `ending` is the phrase the last move ends with. Returns the cursor's cell."""
+    for n, move in enumerate(moves):
+        for i, cell in enumerate(move):
+            cursor = walk(orca, table, cursor, cell)
+            last = n == len(moves) - 1 and i == len(move) - 1
+            if len(move) == 1:
+                table.left.discard(cell)
+                said = f"{table.name(cell)}を取りました。残り{len(table.left)}枚"
+            elif i == 0:
+                said = f"{table.name(cell)}を選びました"
+            else:
+                table.left -= set(move)
+                said = f"{table.name(move[0])}と{table.name(cell)}を取りました。残り{len(table.left)}枚"
+            key("space")
+            want = re.escape(said) + (ending if last else r"\.?$")
+            # The last one opens the end box, read as a dialog with its text.
+            want = [want, r"^velmora dialog (おめでとう|残念でした)", r"^OK push button"] if last else want
+            heard = orca.hear(f"Space on {table.name(cell)}", want, timeout=10 if last else 5)
+            if last:
+                return cursor, heard
+            # The cursor leaves a taken card for the nearest one left: Orca names it.
+            if cell not in table.left:
+                landed = card_heard(table, heard)
+                check(landed is not None, f"after taking {table.name(cell)}, Orca named no card for the cursor: {heard}")
+                cursor = landed
+    return cursor, []
+
+
+def orca_first(deal):
+    """Orca first, the program after it: the phrases after every key."""
+    orca = Orca("first")
+    try:
+        app = start_velmora()
+        try:
+            orca.hear("the program started under Orca", r"トランプソリテア　ピラミッド", timeout=15)
+            key("Tab")
+            orca.hear("Tab", r"新しいゲーム開始")
+            key("Tab")
+            orca.hear("Tab", r"同じゲーム再挑戦")
+            key("c")
+            orca.hear("C before any game", r"^カードはありません\.?$")
+            key("t")
+            orca.hear("T before any game", r"^まだゲームをしていません\.?$")
+            key("space")
+            orca.hear("Space on 同じゲーム再挑戦", r"^同じゲームをもう一度。52枚\.?$")
+            # Enter presses a bar button as Space does: ルール shows the rules, and again hides them.
+            key("Tab")
+            orca.hear("Tab", r"終了")
+            key("Tab")
+            orca.hear("Tab", r"ルール")
+            key("Return")
+            orca.hear("Return on ルール", r"^ルールを表示しました\.?$")
+            key("Return")
+            orca.hear("Return on ルール again", r"^ルールを閉じました\.?$")
+            key("shift+Tab")
+            orca.hear("Shift+Tab", r"終了")
+            key("shift+Tab")
+            orca.hear("Shift+Tab", r"同じゲーム再挑戦")
+
+            table = Table(deal)
+            apex = (1, 1)
+            key("F6")
+            orca.hear("F6", table.heard_as(apex))
+            # The apex is covered: pressing it takes nothing, and says why.
+            key("space")
+            orca.hear("Space on the covered apex", rf"^{re.escape(table.name(apex))}は下にカードがあるので取れません\.?$")
+            key("c")
+            orca.hear("C", r"^残り52枚\.?$")
+            key("t")
+            orca.hear("T", r"^\d+分\d+秒\.?$")
+            # Where-am-I (the keypad's Enter) names the card, its place and whether it can be taken.
+            key("KP_Enter")
+            orca.hear("where-am-I on the apex", rf"^{re.escape(table.name(apex))} .*{re.escape(place_of(apex))}、まだ取れません")
+
+            # A pick dropped: two free cards not making 13, the second the cursor reaches.
+            cursor = apex
+            free = sorted(free_cells(table.left))
+            a = next(c for c in free if table.rank(c) != 13)
+            b = next(c for c in free if c != a and table.rank(c) != 13 and table.rank(a) + table.rank(c) != 13)
+            cursor = walk(orca, table, cursor, a)
+            key("space")
+            orca.hear("Space on a free card", rf"^{re.escape(table.name(a))}を選びました\.?$")
+            cursor = walk(orca, table, cursor, b)
+            key("space")
+            orca.hear("Space on a card not making 13", r"^選択を解除。13になりません\.?$")
+
+            moves = solve({cell: table.rank(cell) for cell in table.left})
+            check(moves is not None, "the solver found no win on the replay deal")
+            cursor, heard = play_by_keys(orca, table, moves, cursor, r"。おめでとう、全部取りました。\d+分\d+秒\.?$")
+            key("Return")
+            print(f"won by keys in {len(moves)} moves", flush=True)
+
+            # The same deal again, played into a dead end.
+            key("F6")
+            orca.hear("F6 after the win", r"同じゲーム再挑戦")
+            key("space")
+            orca.hear("Space on 同じゲーム再挑戦", r"^同じゲームをもう一度。52枚\.?$")
+            table = Table(deal)
+            key("F6")
+            orca.hear("F6", table.heard_as(apex))
+            moves = lose({cell: table.rank(cell) for cell in table.left})
+            check(moves is not None, "the solver found no dead end on the replay deal")
+            left_at_end = 52 - sum(len(m) for m in moves)
+            cursor, heard = play_by_keys(
+                orca, table, moves, apex, rf"。もう取れる組がありません。残念でした。\d+分\d+秒\.?$"
+            )
+            check(any(f"残り{left_at_end}枚" in p for p in heard), f"the loss did not say the {left_at_end} cards left: {heard}")
+            key("Return")
+            print(f"lost by keys in {len(moves)} moves, {left_at_end} cards left", flush=True)
+            key("F6")
+            orca.hear("F6 after the loss", r"同じゲーム再挑戦")
+            key("shift+Tab")
+            orca.hear("Shift+Tab", r"新しいゲーム開始")
+            key("space")
+            orca.hear("Space on 新しいゲーム開始", r"^新しいゲーム。52枚\.?$")
+        finally:
+            end(app)
+    finally:
+        orca.stop()
+
+
 def main():
     # The bus launcher runs before anything else, as a desktop starts it at
     # login, with the switch off: the case in which the program must notice
@@ -73,6 +262,7 @@ def main():
         timeout=30,
     )
     late_start()
+    orca_first(deal_rows(deal_tool, 0))
 
 
 run(main)

@@ -83,6 +83,8 @@ def cell_of(description):
     text is not a place."""
     import re
 
+    # The place may be followed by whether the card can be taken now.
+    description = re.sub(r"、(取れます|まだ取れません|選んでいます)$", "", description)
     m = re.fullmatch(r"ピラミッド ([1-7])段目 左から([1-7])枚目", description)
     if m:
         row, col = int(m.group(1)), int(m.group(2))
@@ -239,9 +241,10 @@ class Session:
         return found[0]
 
     def clock(self):
-        labels = [b for b in children(self.bar) if role(b) == "label"]
-        check(len(labels) == 1, f"expected one label (the clock) in the bar, found {len(labels)}")
-        return labels[0]
+        # The clock is the window's status bar, where a screen reader looks for it.
+        bars = [b for b in children(self.bar) if role(b) == "status bar"]
+        check(len(bars) == 1, f"expected one status bar (the clock) in the bar, found {len(bars)}")
+        return bars[0]
 
     def read_cards(self, with_extents=False):
         """Every card as {slot: {'cell', 'states', 'extents'}}; fails on a name

@@ -368,7 +368,8 @@ private slots:
     }
 
     // Each sprite is a button named as the card is said, described by where
-    // it lies; the table and the clock read as what they are.
+    // it lies and whether it can be taken; the table and the clock read as
+    // what they are.
     void screenReaderNamesAndPlaces()
     {
         form->ButtonBeginClick();
@@ -387,11 +388,11 @@ private slots:
         QCOMPARE(Accessible(Sprite(32))->text(QAccessible::Name), "ハートの7");
         QCOMPARE(Accessible(Sprite(50))->text(QAccessible::Name), "スペードのクイーン");
         QCOMPARE(Accessible(Sprite(Game().Board[1][1]))->text(QAccessible::Description),
-                 "ピラミッド 1段目 左から1枚目");
+                 "ピラミッド 1段目 左から1枚目、まだ取れません");
         QCOMPARE(Accessible(Sprite(Game().Board[6][4]))->text(QAccessible::Description),
-                 "ピラミッド 6段目 左から4枚目");
+                 "ピラミッド 6段目 左から4枚目、まだ取れません");
         QCOMPARE(Accessible(Sprite(Game().Board[9][7]))->text(QAccessible::Description),
-                 "ピラミッドの下 左から7列目 上から2枚目");
+                 "ピラミッドの下 左から7列目 上から2枚目、まだ取れません");
         QAccessibleInterface* table = Accessible(Table());
         QCOMPARE(table->text(QAccessible::Name), "テーブル");
         QCOMPARE(table->text(QAccessible::Description), "残り52枚");
