@@ -22,7 +22,7 @@ const TFormTrump& BenchSheet()
 int main(int argc, char* argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_QPA_PLATFORM", VELMORA_OFFSCREEN_PLATFORM); // a screen the window fits, as the tests have
     QApplication app(argc, argv);
     TTimer::SetManualTicks(true);
     InitApplication();

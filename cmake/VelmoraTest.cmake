@@ -27,6 +27,16 @@ function(velmora_test_timeout test seconds)
   set_tests_properties(${test} PROPERTIES TIMEOUT ${seconds})
 endfunction()
 
+# Qt's offscreen platform has one screen of 800 x 600 unless told otherwise,
+# where the main window does not fit and opens zoomed down: the widget tests
+# and the benchmarks run on a screen of 3840 x 2400, where it fits at every
+# Qt scale they try, 300 % included.
+set(VELMORA_OFFSCREEN_SCREEN ${PROJECT_BINARY_DIR}/offscreen-screen.json)
+file(WRITE ${VELMORA_OFFSCREEN_SCREEN}
+     "{ \"screens\": [ { \"name\": \"Offscreen\", \"x\": 0, \"y\": 0, \"width\": 3840, \"height\": 2400, "
+     "\"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1 } ] }\n")
+set(VELMORA_OFFSCREEN_PLATFORM "offscreen:configfile=${VELMORA_OFFSCREEN_SCREEN}")
+
 # velmora_add_test(<name> SOURCES <files...> LIBS <targets...> [LABELS <labels...>] [TIMEOUT <seconds>])
 # Builds one QtTest executable and registers it with CTest. Widget tests run on
 # Qt's offscreen platform so they need no display. TIMEOUT gives the time
@@ -39,7 +49,7 @@ function(velmora_add_test name)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/lib)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+    ENVIRONMENT "QT_QPA_PLATFORM=${VELMORA_OFFSCREEN_PLATFORM}"
     LABELS "${T_LABELS}")
   if(T_TIMEOUT)
     velmora_test_timeout(${name} ${T_TIMEOUT})

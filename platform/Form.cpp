@@ -2,11 +2,12 @@
 #include "Form.h"
 #include "CaretRest.h"
 #include "WindowSight.h"
+#include "Zoom.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QGuiApplication>
-#include <QScreen>
+#include <QKeySequence>
+#include <QShortcut>
 
 namespace {
 TForm* mainForm = nullptr;
@@ -26,7 +27,21 @@ TForm::TForm(const QString& caption, int storedWidth, int storedHeight, TColor c
     layer_->setGeometry(rect());
     layer_->lower();
     laidOut_ = size();
-    TCaretRest::Instance().Follow(TWindowSight::Of(this));
+    TWindowSight* sight = TWindowSight::Of(this);
+    TCaretRest::Instance().Follow(sight);
+
+    zoom_ = std::make_unique<TWindowZoom>(this);
+    connect(zoom_.get(), &TWindowZoom::ShownThrough, sight, &TWindowSight::ShowThrough);
+    connect(zoom_.get(), &TWindowZoom::CloseAsked, this, &QWidget::close);
+    const struct {
+        QKeyCombination keys;
+        void (TWindowZoom::*action)();
+    } keys[] = {{Qt::CTRL | Qt::Key_Plus, &TWindowZoom::ZoomIn},
+                {Qt::CTRL | Qt::Key_Equal, &TWindowZoom::ZoomIn},
+                {Qt::CTRL | Qt::Key_Minus, &TWindowZoom::ZoomOut},
+                {Qt::CTRL | Qt::Key_0, &TWindowZoom::ZoomToFit}};
+    for (const auto& key : keys)
+        connect(new QShortcut(QKeySequence(key.keys), this), &QShortcut::activated, zoom_.get(), key.action);
 }
 
 TForm::~TForm()
@@ -59,16 +74,10 @@ void TForm::closeEvent(QCloseEvent* event)
 
 void TForm::setVisible(bool visible)
 {
-    // Centred on the desktop the first time it is shown; the frame is not
-    // known before the window maps, so the client area is what gets centred.
-    if (visible && !centred_) {
-        centred_ = true;
-        if (QScreen* screen = QGuiApplication::primaryScreen()) {
-            const QRect desk = screen->availableGeometry();
-            move(desk.center() - QPoint(width() / 2, height() / 2));
-        }
-    }
-    QWidget::setVisible(visible);
+    // The zoom shows a window that does not fit its screen, centred in it
+    // the first time; the window shows itself where it fits.
+    if (!zoom_->SetVisible(visible))
+        QWidget::setVisible(visible);
 }
 
 void TForm::UseLayer(QWidget* layer)

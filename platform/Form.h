@@ -5,6 +5,9 @@
 
 #include <QSize>
 #include <QWidget>
+#include <memory>
+
+class TWindowZoom;
 
 // A top-level window. Windowless controls go on Layer(), which fills the
 // client area and always stays under the windowed children (panels, buttons,
@@ -32,6 +35,11 @@ public:
     bool IsMainForm() const;
     void setVisible(bool visible) override;
 
+    // The zoom between the window's pixels and the screen's (see Zoom.h):
+    // where the window does not fit its screen it opens smaller, and
+    // Ctrl+Plus (or Ctrl+=), Ctrl+Minus and Ctrl+0 zoom it as a browser does.
+    TWindowZoom& Zoom() const { return *zoom_; }
+
 signals:
     // Once for each new size of the client area.
     void ClientResized();
@@ -49,5 +57,5 @@ private:
 
     QWidget* layer_;
     QSize laidOut_; // the client size the layer and ClientResized last followed
-    bool centred_ = false;
+    std::unique_ptr<TWindowZoom> zoom_;
 };

@@ -51,9 +51,22 @@ bool TWindowSight::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
+void TWindowSight::ShowThrough(QWidget* shown)
+{
+    if (shown == window_)
+        shown = nullptr;
+    if (shown_)
+        shown_->removeEventFilter(this);
+    shown_ = shown;
+    if (shown_)
+        shown_->installEventFilter(this);
+    Update();
+}
+
 void TWindowSight::Update()
 {
-    QWindow* handle = window_->windowHandle();
+    QWidget* shown = Shown();
+    QWindow* handle = shown->windowHandle();
     if (handle != handle_) {
         if (handle_)
             handle_->removeEventFilter(this);
@@ -61,7 +74,7 @@ void TWindowSight::Update()
         if (handle_)
             handle_->installEventFilter(this);
     }
-    SetSeen(window_->isVisible() && handle_ && handle_->isExposed());
+    SetSeen(shown->isVisible() && handle_ && handle_->isExposed());
 }
 
 void TWindowSight::SetSeen(bool seen)

@@ -2,8 +2,8 @@
 #pragma once
 #include <QObject>
 #include <QPointer>
+#include <QWidget>
 
-class QWidget;
 class QWindow;
 
 // Whether a top-level window can be seen: its native window is exposed. One
@@ -19,6 +19,10 @@ public:
 
     bool Seen() const { return seen_; }
 
+    // The window is on screen through `shown`, a top-level that draws it
+    // (a zoomed view of it), or itself again with null: what can be seen is that.
+    void ShowThrough(QWidget* shown);
+
 signals:
     void SeenChanged(bool seen);
 
@@ -30,7 +34,10 @@ private:
     void Update();
     void SetSeen(bool seen);
 
+    QWidget* Shown() const { return shown_ ? shown_.data() : window_; }
+
     QWidget* window_;
+    QPointer<QWidget> shown_;
     QPointer<QWindow> handle_; // the native window once there is one
     bool seen_ = false;
 };

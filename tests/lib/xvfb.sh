@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the shell tests that run the program on a virtual X server.
 
-# start_xvfb LOGFILE: starts Xvfb on a display of the server's own choosing
+# start_xvfb LOGFILE [WIDTHxHEIGHT]: starts Xvfb, with one screen of that size
+# (1280x1024 unless given), on a display of the server's own choosing
 # and waits until it accepts connections (10 s at most); exports DISPLAY and
 # sets XVFB_PID. Returns 1, with what Xvfb printed on stderr, when it ends
 # first or names no display by then.
@@ -16,7 +17,7 @@
 start_xvfb() {
   XVFB_PID=""
   xvfb_display_file=$(mktemp) || return 1
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$xvfb_display_file" >"$1" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${2:-1280x1024}x24" -nolisten tcp -noreset 3>"$xvfb_display_file" >"$1" 2>&1 &
   XVFB_PID=$!
   for _ in $(seq 1 100); do
     # The number is written in one line: it is whole once its newline is there.
@@ -40,12 +41,17 @@ start_xvfb() {
   return 1
 }
 
-# start_openbox LOGFILE: starts openbox on $DISPLAY, managing its windows as
-# a desktop's window manager does, and waits until it manages the screen (20 s
-# at most); sets WM_PID. Returns 1, with what openbox printed on stderr, when
-# it ends first or does not manage the screen by then. Needs xprop.
+# start_openbox LOGFILE [CONFIG]: starts openbox on $DISPLAY (with the rc.xml
+# CONFIG when given), managing its windows as a desktop's window manager
+# does, and waits until it manages the screen (20 s at most); sets WM_PID.
+# Returns 1, with what openbox printed on stderr, when it ends first or does
+# not manage the screen by then. Needs xprop.
 start_openbox() {
-  openbox --sm-disable >"$1" 2>&1 &
+  if [ -n "${2:-}" ]; then
+    openbox --sm-disable --config-file "$2" >"$1" 2>&1 &
+  else
+    openbox --sm-disable >"$1" 2>&1 &
+  fi
   WM_PID=$!
   for _ in $(seq 1 200); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0

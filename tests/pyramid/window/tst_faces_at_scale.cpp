@@ -2,12 +2,14 @@
 // The Pyramid window at the device scale it runs at (CTest runs this test at
 // 100, 125, 150, 175, 200 and 300 %, QT_SCALE_FACTOR): a face dropped on
 // the table at two places whose positions fall on different fractions of a
-// device pixel, and the same card's sprite at a third, come out alike pixel
-// for pixel, each exactly the face's size in device pixels, lying where the
-// one rule puts it (the game's position times the scale, rounded), with the
-// table's own colour right round it: no seam, no gap, no stray pixel.
+// device pixel, the same card's sprite at a third, and the Simon window's
+// sprite of that face at a fourth, come out alike pixel for pixel, each
+// exactly the face's size in device pixels, lying where the one rule puts it
+// (the game's position times the scale, rounded), with the table's own
+// colour right round the drops: no seam, no gap, no stray pixel.
 
 #include "FormPyramid.h"
+#include "FormSimon.h"
 #include "FormTrump.h"
 #include "MessageBox.h"
 #include "Random.h"
@@ -41,6 +43,7 @@ class TestFacesAtScale : public QObject {
     Q_OBJECT
     std::unique_ptr<TFormTrump> trump;
     std::unique_ptr<TFormPyramid> form;
+    std::unique_ptr<TFormSimon> simon;
     ScaleRow row{};
 
     TCard* Sprite(int slot) const { return form->Deck()->Cards[slot]; }
@@ -74,10 +77,16 @@ private slots:
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         form->Timer->Tick(); // the deck, a deal, the first drop; every sprite hidden
+        // The Simon window, shown as the tests that play it show it.
+        simon = std::make_unique<TFormSimon>(*trump);
+        simon->show();
+        QVERIFY(QTest::qWaitForWindowExposed(simon.get()));
+        simon->TimerStart->Tick(); // its deck, shuffled, and an idle stamp
     }
 
     void cleanupTestCase()
     {
+        simon.reset();
         form.reset();
         trump.reset();
     }
@@ -146,6 +155,26 @@ private slots:
             else
                 QVERIFY2(copy == first, qPrintable(where + " differs from the one at 101, 53"));
         }
+
+        // The Simon window's sprite of the same face, at a place of its own.
+        TCard* same = nullptr;
+        for (TCard* candidate : simon->Deck()->Cards)
+            if (candidate->Suit == card->Suit && candidate->Rank == card->Rank)
+                same = candidate;
+        QVERIFY(same);
+        if (selected)
+            same->Select();
+        const QPoint place(457, 333);
+        same->SetPos(place.x(), place.y());
+        same->Show();
+        same->raise();
+        QImage simonShot = simon->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        simonShot.setDevicePixelRatio(1);
+        same->Hide();
+        if (selected)
+            same->Deselect();
+        const QRect face(Device(place.x(), row.scale), Device(place.y(), row.scale), row.width, row.height);
+        QVERIFY2(simonShot.copy(face) == first, "the Simon window's sprite differs from the Pyramid table's copy");
     }
 };
 
