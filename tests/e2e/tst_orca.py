@@ -54,18 +54,23 @@ def end(app):
         app.wait()
 
 
+def hear_the_window(orca, after):
+    """The window heard, then the bar's first two buttons after Tab: the
+    rules box holds the focus at the start, and Tab gives it to the first."""
+    orca.hear(after, r"トランプソリテア　ピラミッド", timeout=15)
+    key("Tab")
+    orca.hear(f"Tab, {after}", r"新しいゲーム開始")
+    key("Tab")
+    orca.hear("Tab", r"同じゲーム再挑戦")
+
+
 def late_start():
     """The program first, Orca after it."""
     app = start_velmora()
     try:
         orca = Orca("late")
         try:
-            orca.hear("Orca started after the program", r"トランプソリテア　ピラミッド", timeout=15)
-            # The rules box holds the focus at the start; Tab gives it to the first button.
-            key("Tab")
-            orca.hear("Tab, Orca started after the program", r"新しいゲーム開始")
-            key("Tab")
-            orca.hear("Tab", r"同じゲーム再挑戦")
+            hear_the_window(orca, "Orca started after the program")
         finally:
             orca.stop()
     finally:
@@ -158,17 +163,24 @@ def play_by_keys(orca, table, moves, cursor, ending):
     return cursor, []
 
 
+def play_to_end(orca, table, line, cursor, ending):
+    """Plays the line the solver `line` (solve, lose) finds on the cards left
+    by keys, every key heard, to the end box, which Return closes. Returns
+    the moves and what Orca said after the last key."""
+    moves = line({cell: table.rank(cell) for cell in table.left})
+    check(moves is not None, f"the solver ({line.__name__}) found no line on the replay deal")
+    _, heard = play_by_keys(orca, table, moves, cursor, ending)
+    key("Return")
+    return moves, heard
+
+
 def orca_first(deal):
     """Orca first, the program after it: the phrases after every key."""
     orca = Orca("first")
     try:
         app = start_velmora()
         try:
-            orca.hear("the program started under Orca", r"トランプソリテア　ピラミッド", timeout=15)
-            key("Tab")
-            orca.hear("Tab", r"新しいゲーム開始")
-            key("Tab")
-            orca.hear("Tab", r"同じゲーム再挑戦")
+            hear_the_window(orca, "the program started under Orca")
             key("c")
             orca.hear("C before any game", r"^カードはありません\.?$")
             key("t")
@@ -216,10 +228,7 @@ def orca_first(deal):
             key("space")
             orca.hear("Space on a card not making 13", r"^選択を解除。13になりません\.?$")
 
-            moves = solve({cell: table.rank(cell) for cell in table.left})
-            check(moves is not None, "the solver found no win on the replay deal")
-            cursor, heard = play_by_keys(orca, table, moves, cursor, r"。おめでとう、全部取りました。\d+分\d+秒\.?$")
-            key("Return")
+            moves, _ = play_to_end(orca, table, solve, cursor, r"。おめでとう、全部取りました。\d+分\d+秒\.?$")
             print(f"won by keys in {len(moves)} moves", flush=True)
 
             # The same deal again, played into a dead end.
@@ -230,14 +239,9 @@ def orca_first(deal):
             table = Table(deal)
             key("F6")
             orca.hear("F6", table.heard_as(apex))
-            moves = lose({cell: table.rank(cell) for cell in table.left})
-            check(moves is not None, "the solver found no dead end on the replay deal")
+            moves, heard = play_to_end(orca, table, lose, apex, r"。もう取れる組がありません。残念でした。\d+分\d+秒\.?$")
             left_at_end = 52 - sum(len(m) for m in moves)
-            cursor, heard = play_by_keys(
-                orca, table, moves, apex, rf"。もう取れる組がありません。残念でした。\d+分\d+秒\.?$"
-            )
             check(any(f"残り{left_at_end}枚" in p for p in heard), f"the loss did not say the {left_at_end} cards left: {heard}")
-            key("Return")
             print(f"lost by keys in {len(moves)} moves, {left_at_end} cards left", flush=True)
             key("F6")
             orca.hear("F6 after the loss", r"同じゲーム再挑戦")

@@ -58,19 +58,6 @@ start_orca() {
   return 1
 }
 
-# stop_orca: ends the Orca that start_orca started, and waits for it to go
-# (10 s at most).
-stop_orca() {
-  [ -n "${ORCA_PID:-}" ] || return 0
-  kill "$ORCA_PID" 2>/dev/null
-  for _ in $(seq 1 100); do
-    kill -0 "$ORCA_PID" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill -9 "$ORCA_PID" 2>/dev/null
-  ORCA_PID=""
-}
-
 # in_own_processes SCRIPT ARGS...: runs the script again in a process
 # namespace of its own where root may make one, and says so in
 # VELMORA_OWN_PROCESSES. There Orca's check for another Orca of the same user
