@@ -25,10 +25,15 @@ QString Text(const std::string& text)
     return QString::fromStdString(text);
 }
 
+// A card is read by its name and place alone: Orca says no role word for a
+// filler, where it says "push button" on every card of a button; its press
+// action stays.
+constexpr QAccessible::Role CardRole = QAccessible::Client;
+
 class CardAccessible : public QAccessibleWidget {
 public:
     CardAccessible(TCard* card, TableAccessibility* table)
-        : QAccessibleWidget(card, QAccessible::Button)
+        : QAccessibleWidget(card, CardRole)
         , table_(table)
     {
     }

@@ -29,7 +29,7 @@ public:
     virtual void FocusChanged(std::optional<std::uint8_t> card) = 0;
 };
 
-// The Pyramid table as a screen reader reads it: every card a button named
+// The Pyramid table as a screen reader reads it: every card a control named
 // as a player says it (ハートの7), placed where it lies, pressable while a
 // press can take or pick it, picked while it is the first card of a pair, and
 // focused under the cursor; the table itself with its description. It reads

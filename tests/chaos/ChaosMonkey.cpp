@@ -190,11 +190,22 @@ void ChaosMonkey::TableKey()
         Qt::KeyboardModifiers mods;
     };
     static const Key keys[] = {
-        {Qt::Key_F6, {}},      {Qt::Key_Up, {}},     {Qt::Key_Down, {}},          {Qt::Key_Left, {}},
-        {Qt::Key_Right, {}},   {Qt::Key_Space, {}},  {Qt::Key_Return, {}},        {Qt::Key_Enter, Qt::KeypadModifier},
-        {Qt::Key_Tab, {}},     {Qt::Key_Backtab, Qt::ShiftModifier},              {Qt::Key_Escape, {}},
-        {Qt::Key_C, {}},       {Qt::Key_T, {}},      {Qt::Key_Plus, Qt::ControlModifier},
-        {Qt::Key_Equal, Qt::ControlModifier},        {Qt::Key_Minus, Qt::ControlModifier},
+        {Qt::Key_F6, {}},
+        {Qt::Key_Up, {}},
+        {Qt::Key_Down, {}},
+        {Qt::Key_Left, {}},
+        {Qt::Key_Right, {}},
+        {Qt::Key_Space, {}},
+        {Qt::Key_Return, {}},
+        {Qt::Key_Enter, Qt::KeypadModifier},
+        {Qt::Key_Tab, {}},
+        {Qt::Key_Backtab, Qt::ShiftModifier},
+        {Qt::Key_Escape, {}},
+        {Qt::Key_C, {}},
+        {Qt::Key_T, {}},
+        {Qt::Key_Plus, Qt::ControlModifier},
+        {Qt::Key_Equal, Qt::ControlModifier},
+        {Qt::Key_Minus, Qt::ControlModifier},
         {Qt::Key_0, Qt::ControlModifier},
     };
     const Key& k = keys[Roll(static_cast<int>(std::size(keys)))];

@@ -143,10 +143,11 @@ private slots:
                      qPrintable(QStringLiteral("event %1: %2").arg(i).arg(QString::fromStdString(wrong))));
         }
         const ChaosMonkey::Counts& c = monkey.counts;
-        qInfo("%d events: %d boxes (%d real, %d events inside), %d cards taken, %d Simon moves, %d resizes, %d in "
-              "falls, %d table keys, %d press actions",
-              c.events, c.boxes, c.realBoxes, c.eventsInBoxes, c.cardsTaken, c.simonMoves, c.resizes, c.eventsInFalls,
-              c.keys, c.pressActions);
+        qInfo(
+            "%d events: %d boxes (%d real, %d events inside), %d cards taken, %d Simon moves, %d resizes, %d in "
+            "falls, %d table keys, %d press actions",
+            c.events, c.boxes, c.realBoxes, c.eventsInBoxes, c.cardsTaken, c.simonMoves, c.resizes, c.eventsInFalls,
+            c.keys, c.pressActions);
         // The input reached the games and the boxes.
         QVERIFY(c.cardsTaken > 0);
         QVERIFY(c.simonMoves > 0);

@@ -24,6 +24,8 @@ ALL_CELLS = [(r, c) for r in range(1, PYRAMID_ROWS + 1) for c in range(1, r + 1)
 ]
 
 TABLE_NAME = "テーブル"
+# A card is a filler, for which a screen reader says no role word, with a press action.
+CARD_ROLE = "filler"
 BETWEEN_GAMES = "カードはありません。新しいゲーム開始でカードが配られます"
 
 
@@ -204,7 +206,7 @@ class Session:
         self.root.set_cache_mask(Atspi.Cache.NONE)
         self.frame = wait_for("the Pyramid window", self._find_frame, timeout=30)
         self.table = wait_for("the table 'テーブル' with its 52 cards", self._find_table, timeout=30)
-        self.cards = [c for c in children(self.table) if role(c) == "push button"]
+        self.cards = [c for c in children(self.table) if is_card(c)]
         bar = [c for c in children(self.frame) if c.name != TABLE_NAME and any(role(b) == "push button" for b in children(c))]
         check(len(bar) == 1, f"expected one bar of buttons in the window, found {len(bar)}")
         self.bar = bar[0]
@@ -228,7 +230,7 @@ class Session:
     def _find_table(self):
         for c in children(self.frame):
             if c.name == TABLE_NAME:
-                if sum(1 for k in children(c) if role(k) == "push button") == 52:
+                if sum(1 for k in children(c) if is_card(k)) == 52:
                     return c
         return None
 
@@ -335,6 +337,11 @@ class Announced:
             return not differ
 
         wait_for(f"{what}: each card's change of state announced by an event", probe, timeout=5)
+
+
+def is_card(obj):
+    """A card: a filler (the table's picture is one too) named as a card is said."""
+    return role(obj) == CARD_ROLE and slot_of(obj.name) is not None
 
 
 def children(obj):

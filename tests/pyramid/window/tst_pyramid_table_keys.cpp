@@ -367,7 +367,7 @@ private slots:
         QVERIFY(Accessible(Table())->state().focused);
     }
 
-    // Each sprite is a button named as the card is said, described by where
+    // Each sprite is a pressable filler named as the card is said, described by where
     // it lies and whether it can be taken; the table and the clock read as
     // what they are.
     void screenReaderNamesAndPlaces()
@@ -377,7 +377,7 @@ private slots:
         QSet<QString> names;
         for (int s = 0; s < 52; ++s) {
             QAccessibleInterface* card = Accessible(Sprite(s));
-            QCOMPARE(card->role(), QAccessible::Button);
+            QCOMPARE(card->role(), QAccessible::Client); // a filler to AT-SPI: no role word spoken
             names << card->text(QAccessible::Name);
             QCOMPARE(card->rect(), QRect(Sprite(s)->mapToGlobal(QPoint(0, 0)), QSize(72, 96)));
         }
