@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Controls.h"
 #include "DevicePixels.h"
+#include "Form.h"
+#include "Zoom.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -166,8 +168,12 @@ TCanvas& TImage::Canvas()
 double TImage::DeviceScale() const
 {
     // A window that was never shown (the hidden Simon window) keeps its
-    // pictures at the game's own pixels until it is painted somewhere.
-    return window()->isVisible() || painted_ ? devicePixelRatioF() : 1.0;
+    // pictures at the game's own pixels until it is painted somewhere; a
+    // shown one is drawn at its screen's scale times its zoom.
+    if (!window()->isVisible() && !painted_)
+        return 1.0;
+    const auto* form = qobject_cast<const TForm*>(window());
+    return devicePixelRatioF() * (form ? form->Zoom().Factor() : 1.0);
 }
 
 void TImage::SetPicture(QImage picture)

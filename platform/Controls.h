@@ -82,8 +82,8 @@ public:
     // The same, a picture drawn for a device scale: its pixels are the
     // device's for width x height of the game's (see TCanvas).
     void SetPicture(QImage picture, double scale, int width, int height);
-    // The device scale a picture made now is made for: the screen's, once
-    // the control's window is shown. A picture is painted one to one in the
+    // The device scale a picture made now is made for: the screen's times
+    // the window's zoom, once the control's window is shown. A picture is painted one to one in the
     // device's pixels at the scale it was made for; painted at another, it
     // is kept for the new scale (Rescale) and OnRescaled is called, for its
     // owner to draw it afresh.

@@ -42,9 +42,16 @@ const TFontSpec Font{"Sans", 12, false};
 struct Ticks {
     explicit Ticks(TTimer& timer)
     {
-        timer.OnTimer = [this] { ++count; };
+        clock.start();
+        timer.OnTimer = [this] {
+            ++count;
+            lastMs = clock.elapsed();
+        };
     }
+    qint64 MsSinceLast() const { return clock.elapsed() - lastMs; }
     int count = 0;
+    qint64 lastMs = 0;
+    QElapsedTimer clock;
 };
 
 // Runs the event loop for about `ms` and returns how many ticks the timer
@@ -284,27 +291,34 @@ private slots:
 
         // Unseen, it still ticks (how often, ticksAsOftenAsThePeriodSays counts).
         QTRY_VERIFY2_WITH_TIMEOUT(ticks.count >= 1, "no tick came from a window never shown", 5000);
-        // A tick less than a frame ago leaves none due yet when the window
-        // turns seen; two frames on, one is due, and the next slowed tick is
-        // most of a second away.
+        // Start just after a slowed tick, so that the next one is most of a
+        // second away and cannot come between here and the window turning
+        // seen. Two frames on, a tick is due.
+        const int first = ticks.count;
+        QTRY_VERIFY2_WITH_TIMEOUT(ticks.count > first, "the unseen timer stopped", 5000);
         QTest::qWait(2 * TTimer::ResolutionMs);
 
         // At the moment the window turns seen the timer is at the frame, and
         // the tick that is due is already waiting in the event queue: the
         // next pass of the loop delivers it.
+        // A loaded machine may still deliver a slowed tick within a frame of
+        // that moment; then none is due yet, and none may come early.
         int periodWhenSeen = -1, ticksWhenSeen = -1, ticksOnNextPass = -1;
+        qint64 msSinceTickWhenSeen = -1;
         connect(TWindowSight::Of(&form), &TWindowSight::SeenChanged, &form, [&](bool seen) {
             if (!seen || periodWhenSeen >= 0)
                 return;
             periodWhenSeen = timer.PeriodMs();
             ticksWhenSeen = ticks.count;
+            msSinceTickWhenSeen = ticks.MsSinceLast();
             QCoreApplication::sendPostedEvents(&timer);
             ticksOnNextPass = ticks.count;
         });
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QCOMPARE(periodWhenSeen, TTimer::ResolutionMs);
-        QCOMPARE(ticksOnNextPass, ticksWhenSeen + 1);
+        const int due = msSinceTickWhenSeen >= TTimer::ResolutionMs ? 1 : 0;
+        QCOMPARE(ticksOnNextPass, ticksWhenSeen + due);
         const int shown = ticks.count;
         QTRY_VERIFY2_WITH_TIMEOUT(ticks.count >= shown + 10, "the shown window's timer does not tick on", 5000);
 
