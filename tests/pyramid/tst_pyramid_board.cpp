@@ -14,12 +14,7 @@ class TestBoard : public QObject {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        view = RecordingView{};
-        view.CreateDeck(); // the window's deck, as its first tick makes it
-        game.emplace(view);
-    }
+    void init() { FreshGame(view, game); }
 
     // Both halves of the table are centred on x = 416 and every sprite lies
     // wholly on the 840 x 680 table.

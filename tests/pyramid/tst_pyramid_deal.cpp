@@ -49,9 +49,7 @@ class TestDeal : public QObject {
 private slots:
     void init()
     {
-        view = RecordingView{};
-        view.CreateDeck(); // the window's deck, as its first tick makes it
-        game.emplace(view);
+        FreshGame(view, game);
         RandSeed = 0;
     }
 

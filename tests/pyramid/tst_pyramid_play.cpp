@@ -37,9 +37,7 @@ class TestPlay : public QObject {
 private slots:
     void init()
     {
-        view = RecordingView{};
-        view.CreateDeck(); // the window's deck, as its first tick makes it
-        game.emplace(view);
+        FreshGame(view, game);
         view.GameRunningFlag = &game->GameRunning;
     }
 

@@ -44,9 +44,7 @@ class TestTablePhrases : public QObject {
 private slots:
     void init()
     {
-        view = RecordingView{};
-        game.emplace(view);
-        view.CreateDeck();
+        FreshGame(view, game);
         LoadHandDeal(*game, hand::Cards);
     }
 

@@ -84,9 +84,7 @@ class TestTableReader : public QObject {
 private slots:
     void init()
     {
-        view = RecordingView{};
-        game.emplace(view);
-        view.CreateDeck();
+        FreshGame(view, game);
         LoadHandDeal(*game, hand::Cards);
         events = RecordingReaderView{};
         reader.emplace(*game, events);
