@@ -123,6 +123,8 @@ TFormPyramid::TFormPyramid(const TFormTrump& sheet)
     connect(keys_, &TableKeys::CursorMoved, accessibility_.get(), &TableAccessibility::CursorAt);
     connect(keys_, &TableKeys::FocusChanged, accessibility_.get(), &TableAccessibility::TableFocus);
     connect(keys_, &TableKeys::PressAsked, this, &TFormPyramid::PressCard);
+    connect(keys_, &TableKeys::EdgeReached, this,
+            [this](pyramid::CursorMove move) { speech_->Say(pyramid::EdgePhrase(move)); });
     connect(accessibility_.get(), &TableAccessibility::PressAsked, this, &TFormPyramid::PressCard);
     Timer = new TTimer(this);
     Timer->SetInterval(1);

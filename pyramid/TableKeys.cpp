@@ -126,7 +126,13 @@ void TableKeys::keyPressEvent(QKeyEvent* event)
         QWidget::keyPressEvent(event); // the keys the window never answered still go on as before
         return;
     }
+    const bool wasActive = cursor_.Active();
+    const pyramid::Cell from = cursor_.At();
     cursor_.Move(move, board_);
+    if (wasActive && cursor_.At() == from) {
+        emit EdgeReached(move);
+        return;
+    }
     CursorChanged();
 }
 

@@ -43,6 +43,8 @@ signals:
     void FocusChanged(bool hasFocus);
     // Space or Enter on the card under the cursor.
     void PressAsked(int slot);
+    // An arrow that left the cursor where it was: no card lies that way.
+    void EdgeReached(pyramid::CursorMove move);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -77,6 +77,21 @@ std::string RulesPhrase(bool shown)
     return shown ? "ルールを表示しました" : "ルールを閉じました";
 }
 
+std::string EdgePhrase(CursorMove move)
+{
+    switch (move) {
+    case CursorMove::Up:
+        return "一番上です";
+    case CursorMove::Down:
+        return "一番下です";
+    case CursorMove::Left:
+        return "左端です";
+    case CursorMove::Right:
+        return "右端です";
+    }
+    return "";
+}
+
 std::string CardsLeftPhrase(const PyramidGame& game)
 {
     if (game.ClickState == ClickNoGame)
