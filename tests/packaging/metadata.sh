@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026-2027 The Velmora developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The two CMake helpers that write the package's metadata, run on their own
 # (cmake -P) against cases worked out by hand:
