@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026-2027 The Velmora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FormPyramid.h"
 #include "Fonts.h"
@@ -123,6 +124,8 @@ TFormPyramid::TFormPyramid(const TFormTrump& sheet)
     connect(keys_, &TableKeys::CursorMoved, accessibility_.get(), &TableAccessibility::CursorAt);
     connect(keys_, &TableKeys::FocusChanged, accessibility_.get(), &TableAccessibility::TableFocus);
     connect(keys_, &TableKeys::PressAsked, this, &TFormPyramid::PressCard);
+    connect(keys_, &TableKeys::EdgeReached, this,
+            [this](pyramid::CursorMove move) { speech_->Say(pyramid::EdgePhrase(move)); });
     connect(accessibility_.get(), &TableAccessibility::PressAsked, this, &TFormPyramid::PressCard);
     Timer = new TTimer(this);
     Timer->SetInterval(1);

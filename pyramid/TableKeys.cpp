@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026-2027 The Velmora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TableKeys.h"
 #include "CursorFrame.h"
@@ -126,7 +127,13 @@ void TableKeys::keyPressEvent(QKeyEvent* event)
         QWidget::keyPressEvent(event); // the keys the window never answered still go on as before
         return;
     }
+    const bool wasActive = cursor_.Active();
+    const pyramid::Cell from = cursor_.At();
     cursor_.Move(move, board_);
+    if (wasActive && cursor_.At() == from) {
+        emit EdgeReached(move);
+        return;
+    }
     CursorChanged();
 }
 

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026-2027 The Velmora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "TableCursor.h"
@@ -43,6 +44,8 @@ signals:
     void FocusChanged(bool hasFocus);
     // Space or Enter on the card under the cursor.
     void PressAsked(int slot);
+    // An arrow that left the cursor where it was: no card lies that way.
+    void EdgeReached(pyramid::CursorMove move);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

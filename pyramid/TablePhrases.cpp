@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026-2027 The Velmora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TablePhrases.h"
 #include "CardNames.h"
@@ -75,6 +76,21 @@ std::string DealPhrase(const PyramidGame& game, bool replay)
 std::string RulesPhrase(bool shown)
 {
     return shown ? "ルールを表示しました" : "ルールを閉じました";
+}
+
+std::string EdgePhrase(CursorMove move)
+{
+    switch (move) {
+    case CursorMove::Up:
+        return "一番上です";
+    case CursorMove::Down:
+        return "一番下です";
+    case CursorMove::Left:
+        return "左端です";
+    case CursorMove::Right:
+        return "右端です";
+    }
+    return "";
 }
 
 std::string CardsLeftPhrase(const PyramidGame& game)

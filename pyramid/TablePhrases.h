@@ -1,6 +1,8 @@
+// SPDX-FileCopyrightText: 2026-2027 The Velmora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "PyramidGame.h"
+#include "TableCursor.h"
 
 #include <cstdint>
 #include <string>
@@ -30,6 +32,8 @@ std::string PressPhrase(const PyramidGame& game, const BeforePress& before, std:
 // A new deal, or the same one again.
 std::string DealPhrase(const PyramidGame& game, bool replay);
 std::string RulesPhrase(bool shown);
+// An arrow that found no card that way: the cursor stays, and says why.
+std::string EdgePhrase(CursorMove move);
 // The cards left, and the time of the game, asked for by the player.
 std::string CardsLeftPhrase(const PyramidGame& game);
 std::string TimePhrase(const PyramidGame& game, const std::string& clock);

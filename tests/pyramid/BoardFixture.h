@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026-2027 The Velmora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Helpers shared by the Pyramid rule tests: hand-made boards, and (from
@@ -5,6 +6,7 @@
 // from the cover relation itself, so they share no code with the rules they check.
 #include "BoardBrute.h"
 #include "PyramidGame.h"
+#include "RecordingView.h"
 
 #include <QString>
 #include <QStringList>
@@ -12,10 +14,20 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <utility>
 #include <vector>
 
 namespace pyramid::fixture {
+
+// A new game on a new recording view whose deck is made, as the window's
+// first tick leaves them: what every rules test starts from.
+inline void FreshGame(RecordingView& view, std::optional<PyramidGame>& game)
+{
+    view = RecordingView{};
+    view.CreateDeck();
+    game.emplace(view);
+}
 
 inline bool CellLess(Cell a, Cell b)
 {

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026-2027 The Velmora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "BoardFixture.h"
 #include "PyramidGame.h"
@@ -14,12 +15,7 @@ class TestBoard : public QObject {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        view = RecordingView{};
-        view.CreateDeck(); // the window's deck, as its first tick makes it
-        game.emplace(view);
-    }
+    void init() { FreshGame(view, game); }
 
     // Both halves of the table are centred on x = 416 and every sprite lies
     // wholly on the 840 x 680 table.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026-2027 The Velmora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "BoardFixture.h"
 #include "GoldenDeal.h"
@@ -49,9 +50,7 @@ class TestDeal : public QObject {
 private slots:
     void init()
     {
-        view = RecordingView{};
-        view.CreateDeck(); // the window's deck, as its first tick makes it
-        game.emplace(view);
+        FreshGame(view, game);
         RandSeed = 0;
     }
 

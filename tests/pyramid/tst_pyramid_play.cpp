@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026-2027 The Velmora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "BoardFixture.h"
 #include "PyramidGame.h"
@@ -37,9 +38,7 @@ class TestPlay : public QObject {
 private slots:
     void init()
     {
-        view = RecordingView{};
-        view.CreateDeck(); // the window's deck, as its first tick makes it
-        game.emplace(view);
+        FreshGame(view, game);
         view.GameRunningFlag = &game->GameRunning;
     }
 

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026-2027 The Velmora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the Pyramid window hands to a screen reader to be spoken: the phrase
 // after each button, key and press, through a notice in the clock, which is
@@ -79,6 +80,15 @@ private slots:
             << "bar, C, T" << QStringList{"カードはありません", "まだゲームをしていません"};
         QTest::newRow("C and T in a game")
             << "replay, bar, C, T" << QStringList{"同じゲームをもう一度。52枚", "残り52枚", "0分0秒"};
+        // An arrow that finds no card that way says so; one that moves the
+        // cursor leaves the card's own name to the screen reader.
+        QTest::newRow("Up, Left and Right at the apex")
+            << "replay, F6, Up, Left, Right"
+            << QStringList{"同じゲームをもう一度。52枚", "一番上です", "左端です", "右端です"};
+        QTest::newRow("Down to the bottom row and past it")
+            << "replay, F6, Down, Down, Down, Down, Down, Down, Down, Down, Down, Down"
+            << QStringList{"同じゲームをもう一度。52枚", "一番下です"};
+        QTest::newRow("an arrow between games") << "bar, F6, Up" << QStringList{};
         QTest::newRow("Space on the covered apex")
             << "replay, F6, Space"
             << QStringList{"同じゲームをもう一度。52枚", "ハートのエースは下にカードがあるので取れません"};
@@ -105,6 +115,14 @@ private slots:
                 Key(Qt::Key_F6);
             else if (step == "Space")
                 Key(Qt::Key_Space);
+            else if (step == "Up")
+                Key(Qt::Key_Up);
+            else if (step == "Down")
+                Key(Qt::Key_Down);
+            else if (step == "Left")
+                Key(Qt::Key_Left);
+            else if (step == "Right")
+                Key(Qt::Key_Right);
             form->Timer->Tick();
         }
         QCOMPARE(said, phrases);
