@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026-2027 The Velmora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Velmora: the Pyramid window is the program; the card-sheet window and the
 // Simple Simon window are made hidden beside it and never shown.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026-2027 The Velmora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // main() of the benchmarks that need widgets: Qt on its offscreen platform,
 // every timer driven by hand, the fonts as the program installs them, and the

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026-2027 The Velmora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The sprite operations the games lean on: painting a face from the card
 // sheet, the inverting highlight, and the deck's shuffle (51 exchanges, two

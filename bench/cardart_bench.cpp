@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026-2027 The Velmora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The card art drawing all 52 faces for a device scale, as a deck shown on a
 // screen of that scale first needs them (each face is then kept): the

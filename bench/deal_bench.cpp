@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026-2027 The Velmora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // How fast the Pyramid rules run with no window: a deal on its own (dropped
 // attempts included), and a whole game replayed from a deal.

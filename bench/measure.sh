@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026-2027 The Velmora developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Measures the built program as a whole against plain Qt 6 Widgets programs
 # run in the same measurement, and prints the five figures it is held to,

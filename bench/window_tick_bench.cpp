@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026-2027 The Velmora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What one timer tick of each game window costs, on the real windows on Qt's
 // offscreen platform: the Pyramid window's idle tick (hide check, three draws, one 72 x 96

@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026-2027 The Velmora developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what a Linux desktop needs besides the executable, as every
 # distribution ships it: the desktop entry, icons in the hicolor theme, the

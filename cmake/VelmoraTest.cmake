@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026-2027 The Velmora developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Every test has a time limit a few times its usual run, so that one that
 # hangs fails in a minute or a few, not after CTest's default 25 minutes: a

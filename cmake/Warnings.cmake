@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026-2027 The Velmora developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The warnings the project's own code is built with, here and in the fuzz
 # project. Qt's headers come in through its imported targets as system headers

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026-2027 The Velmora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for the Pyramid game. The input is a generator state and
 // then a stream of events, each handed to a fresh game object as the window

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026-2027 The Velmora developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the hand-made seeds of fuzz/corpus/: whole games that the fuzzers
 then vary. Run from anywhere; it rewrites only the seed-*.bin files."""

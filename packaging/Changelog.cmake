@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026-2027 The Velmora developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # velmora_read_changelog(<CHANGELOG.md> [<maintainer> <next version>])
 # Reads the one changelog of the project and sets, in the caller's scope:

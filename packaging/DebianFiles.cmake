@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026-2027 The Velmora developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Writes the Debian package's control data and changelog, as
 # dpkg-gencontrol reads them, for packaging/make-deb.sh, which runs it when it

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026-2027 The Velmora developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the Debian package velmora_<version>_<arch>.deb from a built tree, the
 # way debhelper would: installs it into a staging folder under /usr, adds what

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026-2027 The Velmora developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Prints the time that the package's files carry and that goes into the
 # program's resources (SOURCE_DATE_EPOCH, https://reproducible-builds.org):

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026-2027 The Velmora developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds a tarball as a distribution's build farm does, on nothing but what
 # the README names: a minimal Debian 12 chroot (debootstrap --variant=minbase)

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026-2027 The Velmora developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Configures and builds Velmora into build/, or into the folder given as the
 # first argument; further arguments go to CMake (-DVELMORA_SANITIZE=ON, ...).

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026-2027 The Velmora developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Checks that the project's C++ sources and headers match .clang-format and
 # names every file that differs, with how many of its lines clang-format would

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026-2027 The Velmora developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds a release tarball (scripts/release.sh) the way a distribution's build
 # machine builds an upstream, to show that neither the build nor the tests

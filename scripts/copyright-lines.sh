@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026-2027 The Velmora developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Gives every file under version control whose first five lines say its
 # licence (an SPDX licence line) but not its copyright holder the copyright

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026-2027 The Velmora developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up what building needs, builds the program alone and makes the Debian
 # package build/velmora_<version>_<arch>.deb (or in the folder given as $1).

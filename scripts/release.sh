@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026-2027 The Velmora developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Writes the release tarball velmora-<version>.tar.gz of a tagged release,
 # and beside it velmora-<version>.tar.gz.sha256 (sha256sum's form), into the

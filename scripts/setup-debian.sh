@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026-2027 The Velmora developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what Velmora needs on Debian 12, and does nothing when everything
 # is there already:

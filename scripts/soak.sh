@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026-2027 The Velmora developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Leaves the program idle under a virtual X server, then plays: the idle
 # animation must not leak, and the window must still answer afterwards.

@@ -1,6 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026-2027 The Velmora developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Sets up, checks the sources' format and licence lines, builds and runs
+# Sets up, checks the sources' format and licensing (reuse lint), builds and runs
 # every test, three ways:
 #   build/       the suite as the program is built for playing;
 #   build-asan/  the suite again with AddressSanitizer and UndefinedBehavior-
@@ -58,7 +59,9 @@ fuzzed() {
 }
 
 stage "format" sh "$root/scripts/check-format.sh"
-stage "licence lines" sh "$root/scripts/check-spdx.sh"
+# Every file names its copyright holder and its licence, in its own text or
+# in .reuse/dep5, and every licence named has its text in LICENSES/.
+stage "licensing" sh -c 'cd "$1" && reuse lint' sh "$root"
 stage "tests" normal
 stage "tests under the sanitizers" sanitized
 stage "fuzzing" fuzzed

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026-2027 The Velmora developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the program where something it needs is missing.
 #   startup.sh APP no-display|empty-display|dead-display|forced-platform

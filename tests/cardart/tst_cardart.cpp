@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026-2027 The Velmora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The card art drawn for a screen's own pixels, checked against the card
 // sheet's file: at scale 1 every face is its cell of the sheet; at any scale a

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026-2027 The Velmora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A card's picture and the device scale it is painted at: made on a window
 // never shown, it keeps the card sheet's own cell; painted at another scale

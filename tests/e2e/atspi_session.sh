@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026-2027 The Velmora developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs one of the accessibility tests (e2e_atspi.py, e2e_keys.py: each says what
 # it checks) on its own virtual screen and its own session bus; with

@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026-2027 The Velmora developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The game through the accessibility interface alone, as a screen reader sees
 # and drives it: the replay deal read card by card against the deal printer, a

@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026-2027 The Velmora developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The game by keys alone (xdotool key) under openbox, checked through the accessibility
 # interface after every key: the bar's Tab order from the start, Space on a

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026-2027 The Velmora developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the game on its own virtual screen and plays it as a player would:
 # the window maps alone at its size, a new game lays the cards out on the teal

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026-2027 The Velmora developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the test of windows out of sight (tst_unseen) on its own virtual X
 # server with openbox managing the windows, as a desktop does: the window

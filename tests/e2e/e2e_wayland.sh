@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026-2027 The Velmora developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The built program as a native Wayland client, on a headless Weston of its
 # own (pixman renderer, a private runtime folder and socket), started with

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026-2027 The Velmora developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the Orca test (tst_orca.py says what it checks) as on a desktop: its own
 # virtual screen under openbox, its own session bus with the accessibility

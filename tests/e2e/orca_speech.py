@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026-2027 The Velmora developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # What Orca says, read from its debug log, and Orca started and ended through
 # tests/lib/orca.sh (in ORCA_LIB, with ORCA_PREFS and ORCA_WORK set by

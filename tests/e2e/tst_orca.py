@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026-2027 The Velmora developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The game as a blind player hears it: Orca, the desktop's own screen reader,
 # on a virtual screen under openbox, the game played by keys alone (xdotool

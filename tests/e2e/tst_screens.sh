@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026-2027 The Velmora developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Opens the game on the screens players have, each under openbox with a top
 # bar (openbox's margins) and Qt's scale set as a desktop sets it, and checks

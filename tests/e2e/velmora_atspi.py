@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026-2027 The Velmora developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by the end-to-end tests that read the game through the desktop's
 # accessibility interface (AT-SPI): starting the accessibility bus and the

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026-2027 The Velmora developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build with cmake --install under umask 077, as a distribution's
 # package build does, and checks the tree file by file: the program, the

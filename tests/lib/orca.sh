@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026-2027 The Velmora developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the tests that listen to the program through Orca, the desktop's
 # screen reader (Debian's orca), on a virtual X server (xvfb.sh) and a session

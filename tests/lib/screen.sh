@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026-2027 The Velmora developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the shell tests that look at the program's window as a player
 # would. They set work (a scratch folder) and wx, wy (the window's client

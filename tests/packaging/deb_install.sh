@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026-2027 The Velmora developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the Debian package from the build folder (packaging/make-deb.sh, as
 # scripts/package.sh does), installs it with apt, checks that the program is

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026-2027 The Velmora developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the Debian package from the build folder with packaging/make-deb.sh,
 # the step scripts/package.sh ends with, and runs lintian on it at its default

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026-2027 The Velmora developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The two CMake helpers that write the package's metadata, run on their own
 # (cmake -P) against cases worked out by hand:
@@ -144,14 +145,19 @@ velmora (1.0.0) unstable; urgency=medium
 
  -- Hana Sato <hana@example.org>  Tue, 15 Dec 2026 00:00:00 +0000
 EOF
-if read_changelog "$work/CHANGELOG.md"; then
-  diff -u "$work/expected.xml" "$work/out.xml" || fail "the metainfo's releases differ from the expected ones above"
-  diff -u "$work/expected.deb" "$work/out.deb" || fail "the Debian changelog differs from the expected one above"
-  [ "$(cat "$work/out.newest")" = "1.2.0 2027-03-01 FALSE" ] || fail "newest release '$(cat "$work/out.newest")'"
-else
-  cat "$work/log"
-  fail "a well-formed CHANGELOG.md was refused"
-fi
+# read_as <what> <file> <next version> <expected metainfo> <expected Debian changelog> <newest, unreleased>
+read_as() {
+  if read_changelog "$2" "$3"; then
+    diff -u "$4" "$work/out.xml" || fail "$1: the metainfo's releases differ from the expected ones above"
+    diff -u "$5" "$work/out.deb" || fail "$1: the Debian changelog differs from the expected one above"
+    [ "$(cat "$work/out.newest")" = "$6" ] || fail "$1: newest release '$(cat "$work/out.newest")', expected '$6'"
+  else
+    cat "$work/log"
+    fail "$1 was refused"
+  fi
+}
+read_as "a well-formed CHANGELOG.md" "$work/CHANGELOG.md" "" "$work/expected.xml" "$work/expected.deb" \
+  "1.2.0 2027-03-01 FALSE"
 
 # Changes not yet released, above the releases: left out of the metainfo, and
 # first in the Debian changelog as the next version's, dated SOURCE_DATE_EPOCH
@@ -165,14 +171,8 @@ fi
   printf ' -- Hana Sato <hana@example.org>  Sat, 02 Jan 2027 03:04:05 +0000\n\n'
   cat "$work/expected.deb"
 } >"$work/expected-unreleased.deb"
-if read_changelog "$work/unreleased.md" 1.3.0; then
-  diff -u "$work/expected.xml" "$work/out.xml" || fail "with unreleased changes, the metainfo's releases differ"
-  diff -u "$work/expected-unreleased.deb" "$work/out.deb" || fail "with unreleased changes, the Debian changelog differs"
-  [ "$(cat "$work/out.newest")" = "1.2.0 2027-03-01 TRUE" ] || fail "newest release '$(cat "$work/out.newest")'"
-else
-  cat "$work/log"
-  fail "a CHANGELOG.md with unreleased changes was refused"
-fi
+read_as "a CHANGELOG.md with unreleased changes" "$work/unreleased.md" 1.3.0 "$work/expected.xml" \
+  "$work/expected-unreleased.deb" "1.2.0 2027-03-01 TRUE"
 # Before any release: no metainfo releases at all, and an empty Unreleased
 # section is allowed.
 printf '# Changelog\n\n## Unreleased\n\n- First.\n' >"$work/first.md"

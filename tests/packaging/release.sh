@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026-2027 The Velmora developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # scripts/release.sh on a clone of the commit the source folder is at, made a
 # release of a version of its own (9.8.7) with a CHANGELOG.md written here:

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026-2027 The Velmora developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package twice from the commit the source folder is at,
 # with scripts/package.sh, each time from a fresh clone in a folder of its own

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026-2027 The Velmora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every deal, from a wide spread of generator states, is well formed and is
 // won by removing its steps in reverse order through the real play code.

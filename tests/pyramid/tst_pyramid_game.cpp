@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026-2027 The Velmora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the window's timer and game buttons set off, in order, and where they
 // leave the shared generator. Between games every tick draws from it, so the

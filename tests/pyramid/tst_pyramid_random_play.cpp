@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026-2027 The Velmora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Random presses on random deals, checked after every press against a
 // brute-force reading of the board: the free list, the card count, the

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026-2027 The Velmora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard's cursor on the Pyramid table, and the words a screen reader
 // says for a card and for its place. Where a move leads was worked out by

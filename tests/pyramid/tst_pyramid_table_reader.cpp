@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026-2027 The Velmora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader is told of the Pyramid table, read from a game on a
 // recording view with no window: the place texts, the states of each card,

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026-2027 The Velmora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The checks that the Simon tests, the chaos test and the fuzzer run after
 // every event, fed broken tables: each row breaks one thing in a sound deal

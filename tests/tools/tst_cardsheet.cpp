@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026-2027 The Velmora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Checks the checked-in card sheet byte by byte: the bitmap headers, the
 // colours, the frame every card shares, the ink of each suit, the pips of the

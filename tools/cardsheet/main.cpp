@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026-2027 The Velmora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // velmora-cardsheet: writes the card sheet bitmap to the path given; with
 // --scale, the same sheet drawn for a device scale, to look at the art there.

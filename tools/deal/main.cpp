@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026-2027 The Velmora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // velmora-deal SEED [N]: prints the deal the generator makes from state SEED,
 // or N consecutive deals from one run, as rows of slots.

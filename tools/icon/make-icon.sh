@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026-2027 The Velmora developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Draws the program's icon from its two sources beside this script: the
 # 32 x 32 picture, pixel by pixel in 16 colours or fewer (velmora-32.xpm; it

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026-2027 The Velmora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Takes the README's screenshots from the real program on a real X display:
 // the table between games, a game in progress, and the win box. Usage:

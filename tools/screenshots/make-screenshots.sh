@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026-2027 The Velmora developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Regenerates the screenshots in docs/ from the built program on a private Xvfb screen,
 # then a game as screens at 150 % and 200 % show it (docs/pyramid-game-150.png and

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026-2027 The Velmora developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 """How the golden numbers of tst_pyramid_game.cpp (and of the drops of
 tst_pyramid_window.cpp) were worked out.

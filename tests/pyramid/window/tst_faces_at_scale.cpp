@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026-2027 The Velmora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Pyramid window at the device scale it runs at (CTest runs this test at
 // 100, 125, 150, 175, 200 and 300 %, QT_SCALE_FACTOR): a face dropped on

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026-2027 The Velmora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Pyramid window's clock: minutes and seconds of the game in progress,
 // counted on the boot clock (the time a sleeping machine was away included),

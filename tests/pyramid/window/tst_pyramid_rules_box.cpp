@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026-2027 The Velmora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Pyramid window's rules box: shown as the window opens, toggled by its
 // button, hidden by a click on it or when the player moves the focus on, and

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026-2027 The Velmora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the Pyramid window hands to a screen reader to be spoken: the phrase
 // after each button, key and press, through a notice in the clock, which is

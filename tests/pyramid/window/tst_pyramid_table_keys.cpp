@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026-2027 The Velmora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Pyramid window played from the keyboard and seen by a screen reader:
 // F6 between the bar and the table, the cursor and its frame, Space and Enter

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026-2027 The Velmora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Pyramid window: its layout, the first tick, the idle drops on the
 // table, games won, lost, replayed and abandoned through presses on the

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026-2027 The Velmora developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Works out the expected values of the Simple Simon sequencing tests
 (tst_simon_game.cpp) and of the deck's shuffle test (tests/cards/tst_cards.cpp)
