@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QTextEdit>
 #include <QTimer>
@@ -256,10 +257,29 @@ void TImage::paintEvent(QPaintEvent* event)
     // Rectangle by rectangle, each as the only clip: a copy under a clip of
     // many scattered rectangles leaves Qt's straight block copy for a slower
     // path that even hands the rows to helper threads.
+    if (scale == 1.0) {
+        for (const QRect& area : event->region()) {
+            painter.setClipRect(area);
+            painter.drawImage(area, picture, area);
+        }
+        return;
+    }
+    // At another scale each rectangle, widened to whole device pixels, also
+    // reaches into the neighbouring bands of the clip Qt paints the widget
+    // under, and would leave a clip of several rectangles again: it is cut
+    // along that clip first, so that each piece is one straight copy. Only
+    // what lies under that clip is painted either way.
+    const QTransform device = painter.deviceTransform();
+    const QRegion under = painter.paintEngine()->systemClip();
+    const bool cut = device.type() <= QTransform::TxTranslate && !under.isEmpty();
+    const QPoint offset(qRound(device.dx()), qRound(device.dy()));
     for (const QRect& logical : event->region()) {
-        const QRect area = scale == 1.0 ? logical : DeviceArea(logical, scale) & picture.rect();
-        painter.setClipRect(area);
-        painter.drawImage(area, picture, area);
+        const QRect area = DeviceArea(logical, scale) & picture.rect();
+        const QRegion pieces = cut ? (QRegion(area.translated(offset)) & under).translated(-offset) : QRegion(area);
+        for (const QRect& piece : pieces) {
+            painter.setClipRect(piece);
+            painter.drawImage(piece, picture, piece);
+        }
     }
 }
 

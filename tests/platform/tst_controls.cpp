@@ -6,8 +6,12 @@
 #include "MessageBox.h"
 #include "PaintLog.h"
 #include "Timer.h"
+#include "Zoom.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QGraphicsView>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -111,6 +115,25 @@ private:
     QTimer timer_;
     bool opened_ = false;
 };
+// How many times, so far, the threads of Qt's pool (the helpers its painting
+// hands rows to, named so) have been run by the system, summed.
+qint64 PooledThreadRuns()
+{
+    qint64 runs = 0;
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(tasks.filePath(task + QStringLiteral("/comm")));
+        QFile stat(tasks.filePath(task + QStringLiteral("/schedstat")));
+        if (!comm.open(QIODevice::ReadOnly) || comm.readAll().trimmed() != "Thread (pooled)"
+            || !stat.open(QIODevice::ReadOnly))
+            continue;
+        // The time run, the time waited, and the number of times run.
+        const QList<QByteArray> fields = stat.readAll().simplified().split(' ');
+        if (fields.size() >= 3)
+            runs += fields[2].toLongLong();
+    }
+    return runs;
+}
 } // namespace
 
 class TestControls : public QObject {
@@ -253,6 +276,61 @@ private slots:
         QCOMPARE(shown.pixel(25, 25), qRgb(255, 0, 0));
         QCOMPARE(shown.pixel(225, 125), qRgb(0, 0, 128));
         QCOMPARE(shown.pixel(100, 60), qRgb(0, 0, 0));
+    }
+
+    // Zoomed, the repaint of scattered changes copies each piece straight
+    // from the picture, as at full size: none of it goes through Qt's
+    // blending of clipped rows, which wakes the pool's threads for every
+    // picture taller than a few dozen rows.
+    void zoomedRepaintWakesNoHelperThread_data()
+    {
+        QTest::addColumn<int>("stepsOut");
+        QTest::newRow("0.9") << 1;
+        QTest::newRow("0.8") << 2;
+        QTest::newRow("2/3") << 4;
+    }
+    void zoomedRepaintWakesNoHelperThread()
+    {
+        QFETCH(int, stepsOut);
+        if (!QFile::exists(QStringLiteral("/proc/self/task")))
+            QSKIP("the threads' counts are read from /proc");
+        Picture p;
+        p.form.show();
+        for (int i = 0; i < stepsOut; ++i) {
+            p.form.Zoom().ZoomOut();
+            QCoreApplication::processEvents();
+        }
+        QVERIFY(p.form.Zoom().Factor() < 1);
+        QWidget* shown = p.form.Zoom().Shown();
+        QVERIFY(shown != &p.form);
+        QVERIFY(QTest::qWaitForWindowExposed(shown));
+        PaintLog painted(p.image);
+        // Painted once at the zoom, drawn afresh for it if need be, painted again.
+        QVERIFY(QTest::qWaitFor([&] { return !painted.Regions.empty(); }));
+        QCoreApplication::processEvents();
+        painted.Regions.clear();
+
+        // Painted as the display's window is, onto premultiplied pixels (a
+        // copy onto the offscreen screen's own format never blends), over
+        // the view's pixels of three scattered changes.
+        auto* viewport = static_cast<QGraphicsView*>(shown)->viewport();
+        QImage screen(viewport->size(), QImage::Format_ARGB32_Premultiplied);
+        const QTransform zoomed = static_cast<QGraphicsView*>(shown)->transform();
+        const QRect changes[] = {{10, 10, 40, 150}, {125, 40, 40, 150}, {240, 20, 40, 150}};
+        QRegion region;
+        for (const QRect& change : changes)
+            region += zoomed.mapRect(QRectF(change)).toAlignedRect();
+        const qint64 before = PooledThreadRuns();
+        const TColor colours[] = {RGB(255, 0, 0), clNavy, clYellow};
+        for (TColor colour : colours) {
+            p.canvas.Brush.Color = colour;
+            for (const QRect& change : changes)
+                p.canvas.FillRect(Bounds(change.x(), change.y(), change.width(), change.height()));
+            viewport->render(&screen, QPoint(), region);
+            const QPoint middle = zoomed.map(changes[1].center());
+            QCOMPARE(screen.pixel(middle), ToQRgb(colour) | 0xff000000u);
+        }
+        QCOMPARE(PooledThreadRuns() - before, 0);
     }
 
     void pressGoesToTopmostVisibleControl()
