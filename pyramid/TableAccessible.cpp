@@ -71,6 +71,18 @@ public:
         return s;
     }
 
+    // Zoomed, the card stands on screen at the zoom's size as well as at its
+    // place: both corners are mapped, not the top left and the card's own size.
+    QRect rect() const override
+    {
+        const QWidget* card = widget();
+        if (!card->isVisible())
+            return QRect();
+        const QPoint topLeft = card->mapToGlobal(QPointF(0, 0)).toPoint();
+        const QPoint bottomRight = card->mapToGlobal(QPointF(card->width(), card->height())).toPoint();
+        return QRect(topLeft, QSize(bottomRight.x() - topLeft.x(), bottomRight.y() - topLeft.y()));
+    }
+
     QStringList actionNames() const override { return {pressAction()}; }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
     void doAction(const QString& name) override

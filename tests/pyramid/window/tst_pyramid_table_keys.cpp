@@ -6,10 +6,12 @@
 // events, the press action).
 #include "BoardBrute.h"
 #include "PyramidWindowFixture.h"
+#include "Zoom.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QtTest>
+#include <cmath>
 #include <cstring>
 #include <memory>
 
@@ -400,6 +402,51 @@ private slots:
         QCOMPARE(Accessible(form.get())->role(), QAccessible::Window);
 
         QCOMPARE(Accessible(form->PanelTime)->text(QAccessible::Name), "経過時間 0分0秒");
+    }
+
+    // Zoomed, a card's rectangle is where the view shows it and of the size
+    // it shows at: its place and size in the window times the view's scale,
+    // from the view's own corner on the screen.
+    void screenReaderPlacesZoomedCards_data()
+    {
+        QTest::addColumn<int>("stepsOut");
+        QTest::newRow("0.9") << 1;
+        QTest::newRow("2/3") << 4;
+    }
+    void screenReaderPlacesZoomedCards()
+    {
+        QFETCH(int, stepsOut);
+        form->ButtonBeginClick();
+        for (int i = 0; i < stepsOut; ++i) {
+            form->Zoom().ZoomOut();
+            QCoreApplication::processEvents();
+        }
+        QWidget* view = form->Zoom().Shown();
+        QVERIFY(view != form.get());
+        QVERIFY(QTest::qWaitForWindowExposed(view));
+        const double across = double(view->width()) / form->width();
+        const double down = double(view->height()) / form->height();
+        QVERIFY(across < 0.95);
+        const QPoint corner = view->mapToGlobal(QPoint(0, 0));
+        for (int s : {0, 17, 51}) {
+            const QPoint at = Sprite(s)->mapTo(form.get(), QPoint(0, 0));
+            const QRect expected(corner + QPoint(qRound(at.x() * across), qRound(at.y() * down)),
+                                 QSize(qRound(72 * across), qRound(96 * down)));
+            const QRect got = Accessible(Sprite(s))->rect();
+            QVERIFY2(std::abs(got.left() - expected.left()) <= 1 && std::abs(got.top() - expected.top()) <= 1
+                         && std::abs(got.width() - expected.width()) <= 1
+                         && std::abs(got.height() - expected.height()) <= 1,
+                     qPrintable(QStringLiteral("card %1: %2,%3 %4 x %5, expected %6,%7 %8 x %9")
+                                    .arg(s)
+                                    .arg(got.left())
+                                    .arg(got.top())
+                                    .arg(got.width())
+                                    .arg(got.height())
+                                    .arg(expected.left())
+                                    .arg(expected.top())
+                                    .arg(expected.width())
+                                    .arg(expected.height())));
+        }
     }
 
     // Enabled while a press can take or pick the card; checked while picked;
