@@ -6,6 +6,11 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QDBusVariant>
 #include <QHash>
 #include <QPointer>
 #include <QTimer>
@@ -169,6 +174,47 @@ TableAccessibility* TableAccessibility::Of(QWidget* table)
 void TableAccessibility::Update()
 {
     reader_.Update();
+    AnnounceVisible();
+}
+
+// Qt's bridge to the desktop says only "showing" when a card's sprite is shown
+// or hidden, though the card's states gain or lose "visible" with it. A screen
+// reader that read a card while it was off the table keeps it as not visible
+// and leaves it out of its review of the window (Orca's flat review). So each
+// change of the card's visibility is said here too, on the bridge's own
+// connection to the accessibility bus (Qt 6.4 names it "a11y") and at the
+// path it gives the card.
+void TableAccessibility::AnnounceVisible()
+{
+    if (sink_ || !QAccessible::isActive())
+        return;
+    QDBusConnection bus(QStringLiteral("a11y"));
+    if (!bus.isConnected())
+        return;
+    for (QObject* child : table_->children()) {
+        auto* card = qobject_cast<TCard*>(child);
+        if (!card || card->Tag >= CardCount)
+            continue;
+        const bool visible = card->isVisible();
+        bool& was = announcedVisible_[card->Tag];
+        if (visible == was)
+            continue;
+        was = visible;
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(card);
+        if (!iface)
+            continue;
+        const QString path =
+            QStringLiteral("/org/a11y/atspi/accessible/") + QString::number(QAccessible::uniqueId(iface));
+        QDBusMessage signal = QDBusMessage::createSignal(path, QStringLiteral("org.a11y.atspi.Event.Object"),
+                                                         QStringLiteral("StateChanged"));
+        QDBusArgument application;
+        application.beginStructure();
+        application << bus.baseService() << QDBusObjectPath(QStringLiteral("/org/a11y/atspi/accessible/root"));
+        application.endStructure();
+        signal << QStringLiteral("visible") << int(visible) << 0 << QVariant::fromValue(QDBusVariant(QVariant(0)))
+               << QVariant::fromValue(application);
+        bus.send(signal);
+    }
 }
 
 void TableAccessibility::CursorAt(std::optional<int> slot)

@@ -4,6 +4,7 @@
 #include "TableReader.h"
 
 #include <QObject>
+#include <array>
 #include <functional>
 #include <optional>
 
@@ -52,8 +53,11 @@ private:
     void FocusChanged(std::optional<std::uint8_t> card) override;
     QObject* Sprite(std::uint8_t slot) const;
     void Send(QAccessibleEvent& event);
+    void AnnounceVisible();
 
     QWidget* table_;
     pyramid::TableReader reader_;
     EventSink sink_;
+    // Whether each card was last said to be visible on the desktop's bus.
+    std::array<bool, pyramid::CardCount> announcedVisible_{};
 };

@@ -295,7 +295,9 @@ class Announced:
     only by the state-change events the program sends. check() compares them
     with the states read afresh, so a change made without its event shows."""
 
-    TRACKED = ("enabled", "showing", "checked", "focused")
+    # "visible" too: Orca leaves out of its flat review a card it keeps as
+    # showing but not visible, as it keeps one read while off the table.
+    TRACKED = ("enabled", "showing", "visible", "checked", "focused")
 
     def __init__(self, session):
         from gi.repository import GLib
