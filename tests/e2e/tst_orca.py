@@ -32,6 +32,12 @@ def key(name):
     subprocess.run(["xdotool", "key", name], check=True, timeout=10)
 
 
+def press(orca, name, label, heard):
+    """Presses a key, then waits for Orca to say what the game made of it."""
+    key(name)
+    orca.hear(label, heard)
+
+
 def start_velmora():
     """The program as the desktop starts it: no variable forcing Qt's
     accessibility on. Returns the process, its window focused."""
@@ -59,10 +65,8 @@ def hear_the_window(orca, after):
     """The window heard, then the bar's first two buttons after Tab: the
     rules box holds the focus at the start, and Tab gives it to the first."""
     orca.hear(after, r"トランプソリテア　ピラミッド", timeout=15)
-    key("Tab")
-    orca.hear(f"Tab, {after}", r"新しいゲーム開始")
-    key("Tab")
-    orca.hear("Tab", r"同じゲーム再挑戦")
+    press(orca, "Tab", f"Tab, {after}", r"新しいゲーム開始")
+    press(orca, "Tab", "Tab", r"同じゲーム再挑戦")
 
 
 def late_start():
@@ -182,40 +186,26 @@ def orca_first(deal):
         app = start_velmora()
         try:
             hear_the_window(orca, "the program started under Orca")
-            key("c")
-            orca.hear("C before any game", r"^カードはありません\.?$")
-            key("t")
-            orca.hear("T before any game", r"^まだゲームをしていません\.?$")
-            key("space")
-            orca.hear("Space on 同じゲーム再挑戦", r"^同じゲームをもう一度。52枚\.?$")
+            press(orca, "c", "C before any game", r"^カードはありません\.?$")
+            press(orca, "t", "T before any game", r"^まだゲームをしていません\.?$")
+            press(orca, "space", "Space on 同じゲーム再挑戦", r"^同じゲームをもう一度。52枚\.?$")
             # Enter presses a bar button as Space does: ルール shows the rules, and again hides them.
-            key("Tab")
-            orca.hear("Tab", r"終了")
-            key("Tab")
-            orca.hear("Tab", r"ルール")
-            key("Return")
-            orca.hear("Return on ルール", r"^ルールを表示しました\.?$")
-            key("Return")
-            orca.hear("Return on ルール again", r"^ルールを閉じました\.?$")
-            key("shift+Tab")
-            orca.hear("Shift+Tab", r"終了")
-            key("shift+Tab")
-            orca.hear("Shift+Tab", r"同じゲーム再挑戦")
+            press(orca, "Tab", "Tab", r"終了")
+            press(orca, "Tab", "Tab", r"ルール")
+            press(orca, "Return", "Return on ルール", r"^ルールを表示しました\.?$")
+            press(orca, "Return", "Return on ルール again", r"^ルールを閉じました\.?$")
+            press(orca, "shift+Tab", "Shift+Tab", r"終了")
+            press(orca, "shift+Tab", "Shift+Tab", r"同じゲーム再挑戦")
 
             table = Table(deal)
             apex = (1, 1)
-            key("F6")
-            orca.hear("F6", table.heard_as(apex))
+            press(orca, "F6", "F6", table.heard_as(apex))
             # The apex is covered: pressing it takes nothing, and says why.
-            key("space")
-            orca.hear("Space on the covered apex", rf"^{re.escape(table.name(apex))}は下にカードがあるので取れません\.?$")
-            key("c")
-            orca.hear("C", r"^残り52枚\.?$")
-            key("t")
-            orca.hear("T", r"^\d+分\d+秒\.?$")
+            press(orca, "space", "Space on the covered apex", rf"^{re.escape(table.name(apex))}は下にカードがあるので取れません\.?$")
+            press(orca, "c", "C", r"^残り52枚\.?$")
+            press(orca, "t", "T", r"^\d+分\d+秒\.?$")
             # Where-am-I (the keypad's Enter) names the card, its place and whether it can be taken.
-            key("KP_Enter")
-            orca.hear("where-am-I on the apex", rf"^{re.escape(table.name(apex))} .*{re.escape(place_of(apex))}、まだ取れません")
+            press(orca, "KP_Enter", "where-am-I on the apex", rf"^{re.escape(table.name(apex))} .*{re.escape(place_of(apex))}、まだ取れません")
 
             # A pick dropped: two free cards not making 13, the second the cursor reaches.
             cursor = apex
@@ -223,33 +213,25 @@ def orca_first(deal):
             a = next(c for c in free if table.rank(c) != 13)
             b = next(c for c in free if c != a and table.rank(c) != 13 and table.rank(a) + table.rank(c) != 13)
             cursor = walk(orca, table, cursor, a)
-            key("space")
-            orca.hear("Space on a free card", rf"^{re.escape(table.name(a))}を選びました\.?$")
+            press(orca, "space", "Space on a free card", rf"^{re.escape(table.name(a))}を選びました\.?$")
             cursor = walk(orca, table, cursor, b)
-            key("space")
-            orca.hear("Space on a card not making 13", r"^選択を解除。13になりません\.?$")
+            press(orca, "space", "Space on a card not making 13", r"^選択を解除。13になりません\.?$")
 
             moves, _ = play_to_end(orca, table, solve, cursor, r"。おめでとう、全部取りました。\d+分\d+秒\.?$")
             print(f"won by keys in {len(moves)} moves", flush=True)
 
             # The same deal again, played into a dead end.
-            key("F6")
-            orca.hear("F6 after the win", r"同じゲーム再挑戦")
-            key("space")
-            orca.hear("Space on 同じゲーム再挑戦", r"^同じゲームをもう一度。52枚\.?$")
+            press(orca, "F6", "F6 after the win", r"同じゲーム再挑戦")
+            press(orca, "space", "Space on 同じゲーム再挑戦", r"^同じゲームをもう一度。52枚\.?$")
             table = Table(deal)
-            key("F6")
-            orca.hear("F6", table.heard_as(apex))
+            press(orca, "F6", "F6", table.heard_as(apex))
             moves, heard = play_to_end(orca, table, lose, apex, r"。もう取れる組がありません。残念でした。\d+分\d+秒\.?$")
             left_at_end = 52 - sum(len(m) for m in moves)
             check(any(f"残り{left_at_end}枚" in p for p in heard), f"the loss did not say the {left_at_end} cards left: {heard}")
             print(f"lost by keys in {len(moves)} moves, {left_at_end} cards left", flush=True)
-            key("F6")
-            orca.hear("F6 after the loss", r"同じゲーム再挑戦")
-            key("shift+Tab")
-            orca.hear("Shift+Tab", r"新しいゲーム開始")
-            key("space")
-            orca.hear("Space on 新しいゲーム開始", r"^新しいゲーム。52枚\.?$")
+            press(orca, "F6", "F6 after the loss", r"同じゲーム再挑戦")
+            press(orca, "shift+Tab", "Shift+Tab", r"新しいゲーム開始")
+            press(orca, "space", "Space on 新しいゲーム開始", r"^新しいゲーム。52枚\.?$")
         finally:
             end(app)
     finally:

@@ -16,7 +16,14 @@
 #include <QMessageBox>
 #include <QTimer>
 #include <QtTest>
+#include <map>
 #include <memory>
+
+// The keys a script's steps name.
+const std::map<QString, int> KeysByName = {
+    {"C", Qt::Key_C},   {"T", Qt::Key_T},       {"F6", Qt::Key_F6},     {"Space", Qt::Key_Space},
+    {"Up", Qt::Key_Up}, {"Down", Qt::Key_Down}, {"Left", Qt::Key_Left}, {"Right", Qt::Key_Right},
+};
 
 class TestSpeech : public QObject {
     Q_OBJECT
@@ -107,22 +114,10 @@ private slots:
                 form->ButtonRule->click();
             else if (step == "bar")
                 form->ButtonRevenge->setFocus();
-            else if (step == "C")
-                Key(Qt::Key_C);
-            else if (step == "T")
-                Key(Qt::Key_T);
-            else if (step == "F6")
-                Key(Qt::Key_F6);
-            else if (step == "Space")
-                Key(Qt::Key_Space);
-            else if (step == "Up")
-                Key(Qt::Key_Up);
-            else if (step == "Down")
-                Key(Qt::Key_Down);
-            else if (step == "Left")
-                Key(Qt::Key_Left);
-            else if (step == "Right")
-                Key(Qt::Key_Right);
+            else if (const auto key = KeysByName.find(step); key != KeysByName.end())
+                Key(key->second);
+            else
+                QFAIL(qPrintable("unknown step " + step));
             form->Timer->Tick();
         }
         QCOMPARE(said, phrases);
