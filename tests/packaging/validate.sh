@@ -106,7 +106,7 @@ for f in "$@"; do
   [ -f "$f" ] && [ "$f" != "$small" ] && larger=$((larger + 1))
 done
 [ "$larger" -ge 1 ] || fail "Icon=$icon has no size larger than 32x32"
-# The smallest size the icon theme specification asks every theme's icon to have.
+# The smallest size freedesktop.org's icon themes ask every theme's icon to have.
 [ -f "$hicolor/48x48/apps/$icon.png" ] || fail "Icon=$icon has no 48x48 picture in hicolor"
 if [ -f "$small" ]; then
   for f in "$hicolor"/*x*/apps/"$icon".png; do
