@@ -3,6 +3,7 @@
 #include "FormPyramid.h"
 #include "Fonts.h"
 #include "MessageBox.h"
+#include "ScreenLabel.h"
 
 #include <QEvent>
 #include <QMouseEvent>
@@ -168,8 +169,10 @@ TFormPyramid::TFormPyramid(const TFormTrump& sheet)
 
     ButtonRule = MakeButton(PanelMain, "ルール", ButtonRuleBounds, Gothic(FontHeight));
     // The speech is there before the clock has any text, so that a screen
-    // reader finds the clock a status bar from its first event on.
-    PanelTime = new QLabel(PanelMain);
+    // reader finds the clock a status bar from its first event on. In a game
+    // the clock is all that changes, once a second: it sends its pictures to
+    // the display itself, the one wake-up a second its change needs.
+    PanelTime = new TScreenLabel(PanelMain);
     speech_ = new StatusSpeech(PanelMain, PanelTime);
     PanelTime->setText(QString::fromUtf8("　分　秒"));
     PanelTime->setGeometry(PanelTimeBounds);

@@ -17,7 +17,7 @@ set -eu
 mode=${1:-test}
 # Building: the compilers, CMake, Ninja and Qt 6.
 build="build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev"
+  qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev libxcb1-dev"
 # Running: Qt's Japanese texts, its Wayland plugin, and the Japanese fonts
 # the captions are drawn in.
 run="qt6-translations-l10n qt6-wayland fonts-ipafont-gothic fonts-noto-cjk"

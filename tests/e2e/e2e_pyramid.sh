@@ -61,7 +61,9 @@ await 200 200 $yellow "the rules button shows the box"
 # menu, a window of its own, maps only if the box was still there when the
 # program took the click, as it takes its input in order. On the table a
 # right click would only pick a card.
-others() { xdotool search --onlyvisible --class . 2>/dev/null | grep -vx "$window"; }
+# With no window manager a window of its own lies right on the root window;
+# the windows inside the Pyramid window (its bar's and its clock's) do not.
+others() { xdotool search --onlyvisible --maxdepth 1 --class . 2>/dev/null | grep -vx "$window"; }
 # until_others SOME|NONE WHAT: waits until another window of the program is
 # mapped, or none is, SCREEN_WAIT seconds at most.
 until_others() {

@@ -15,7 +15,7 @@
 #include <vector>
 
 // The program's windows on a real X server under a window manager (run by
-// e2e_unseen.sh): a game is started, then the Pyramid window is put out of
+// under_openbox.sh): a game is started, then the Pyramid window is put out of
 // sight as a player does it, minimised or left behind on another workspace.
 // Unseen, its timer ticks at most once a second; seen again, it is at the
 // frame at once, and the clock on its first tick shows the time since the

@@ -1,10 +1,10 @@
 #!/bin/sh
 # SPDX-FileCopyrightText: 2026-2027 The Velmora developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Runs the test of windows out of sight (tst_unseen) on its own virtual X
-# server with openbox managing the windows, as a desktop does: the window
-# manager is what minimises a window and unmaps it on another workspace.
-#   e2e_unseen.sh TEST_PROGRAM
+# Runs a QtTest on Qt's X platform, on its own virtual X server with openbox
+# managing the windows as a desktop does: the window manager is what
+# minimises a window and unmaps it on another workspace.
+#   under_openbox.sh TEST_PROGRAM
 set -u
 test_program=$1
 work=$(mktemp -d)
