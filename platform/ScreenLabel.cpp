@@ -35,8 +35,8 @@ uint8_t FittingDepth(xcb_connection_t* connection, xcb_window_t window)
     const uint8_t depth = geometry->depth;
     std::free(geometry);
     const xcb_setup_t* setup = xcb_get_setup(connection);
-    if ((depth != 24 && depth != 32) || setup->image_byte_order != XCB_IMAGE_ORDER_LSB_FIRST ||
-        QSysInfo::ByteOrder != QSysInfo::LittleEndian)
+    if ((depth != 24 && depth != 32) || setup->image_byte_order != XCB_IMAGE_ORDER_LSB_FIRST
+        || QSysInfo::ByteOrder != QSysInfo::LittleEndian)
         return 0;
     const xcb_format_t* format = xcb_setup_pixmap_formats(setup);
     const xcb_format_t* end = format + xcb_setup_pixmap_formats_length(setup);
@@ -47,7 +47,8 @@ uint8_t FittingDepth(xcb_connection_t* connection, xcb_window_t window)
 }
 } // namespace
 
-TScreenLabel::TScreenLabel(QWidget* parent) : QLabel(parent)
+TScreenLabel::TScreenLabel(QWidget* parent)
+    : QLabel(parent)
 {
     if (!XConnection())
         return;
@@ -65,7 +66,18 @@ TScreenLabel::TScreenLabel(QWidget* parent) : QLabel(parent)
     setAttribute(Qt::WA_NoSystemBackground);
 }
 
-TScreenLabel::~TScreenLabel() = default;
+TScreenLabel::~TScreenLabel()
+{
+    FreeContext();
+}
+
+void TScreenLabel::FreeContext()
+{
+    if (context_)
+        if (xcb_connection_t* connection = XConnection())
+            xcb_free_gc(connection, context_);
+    context_ = 0;
+}
 
 bool TScreenLabel::event(QEvent* event)
 {
@@ -112,12 +124,14 @@ void TScreenLabel::paintEvent(QPaintEvent* event)
     const qreal ratio = devicePixelRatioF();
     // An opaque picture, so that the text's edges blend exactly as on Qt's
     // own pictures of an opaque window.
-    QImage picture((QSizeF(size()) * ratio).toSize(), QImage::Format_RGB32);
-    if (picture.isNull())
+    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    if (picture_.size() != pixels)
+        picture_ = QImage(pixels, QImage::Format_RGB32);
+    if (picture_.isNull())
         return;
-    picture.setDevicePixelRatio(ratio);
-    DrawPicture(picture);
-    if (!SendPicture(picture))
+    picture_.setDevicePixelRatio(ratio);
+    DrawPicture(picture_);
+    if (!SendPicture(picture_))
         BecomePlain();
 }
 
@@ -151,10 +165,14 @@ bool TScreenLabel::SendPicture(const QImage& picture)
         return false;
     const xcb_window_t window = static_cast<xcb_window_t>(winId());
     if (checkedWindow_ != window) {
+        FreeContext();
         depth_ = FittingDepth(connection, window);
         if (!depth_)
             return false;
         checkedWindow_ = window;
+        context_ = xcb_generate_id(connection);
+        const uint32_t noExposures = 0;
+        xcb_create_gc(connection, context_, window, XCB_GC_GRAPHICS_EXPOSURES, &noExposures);
     }
     // As many whole rows to a request as the server takes.
     const auto stride = static_cast<uint32_t>(picture.bytesPerLine());
@@ -164,16 +182,12 @@ bool TScreenLabel::SendPicture(const QImage& picture)
     if (stride == 0 || room < stride)
         return false;
     const int rowsAPut = static_cast<int>(room / stride);
-    const xcb_gcontext_t context = xcb_generate_id(connection);
-    const uint32_t noExposures = 0;
-    xcb_create_gc(connection, context, window, XCB_GC_GRAPHICS_EXPOSURES, &noExposures);
     for (int top = 0; top < picture.height(); top += rowsAPut) {
         const int rows = std::min(rowsAPut, picture.height() - top);
-        xcb_put_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window, context, static_cast<uint16_t>(picture.width()),
+        xcb_put_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window, context_, static_cast<uint16_t>(picture.width()),
                       static_cast<uint16_t>(rows), 0, static_cast<int16_t>(top), 0, depth_,
                       stride * static_cast<uint32_t>(rows), picture.constScanLine(top));
     }
-    xcb_free_gc(connection, context);
     xcb_flush(connection);
     ++sent_;
     return true;
@@ -182,6 +196,8 @@ bool TScreenLabel::SendPicture(const QImage& picture)
 void TScreenLabel::BecomePlain()
 {
     direct_ = false;
+    FreeContext();
+    picture_ = QImage();
     setAttribute(Qt::WA_PaintOnScreen, false);
     setAttribute(Qt::WA_NoSystemBackground, false);
     update();

@@ -2,10 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <QBrush>
+#include <QImage>
 #include <QLabel>
 #include <cstdint>
-
-class QImage;
 
 // A label that changes often and alone, such as a running clock. Qt's X11
 // backing store keeps the window's pixels in memory it shares with the X
@@ -41,10 +40,13 @@ private:
     void DrawPicture(QImage& picture);
     bool SendPicture(const QImage& picture);
     void BecomePlain();
+    void FreeContext();
 
     bool direct_ = false;
-    QImage* drawing_ = nullptr; // the picture its own painting goes to, while it is drawn
+    QImage* drawing_ = nullptr;       // the picture its own painting goes to, while it is drawn
     std::uint32_t checkedWindow_ = 0; // the X window whose depth was last found to fit
     std::uint8_t depth_ = 0;          // and that depth
+    std::uint32_t context_ = 0;       // the graphics context its pictures are put with
+    QImage picture_;                  // kept from one picture to the next
     int sent_ = 0;
 };

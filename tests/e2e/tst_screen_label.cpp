@@ -29,7 +29,8 @@ QImage OnServer(QWidget& window, const QRect& rect)
 
 // A bar like the Pyramid window's: a raised panel in the button colour, with
 // a label where the clock stands on it, the one under test or a plain one.
-template <typename Label> struct Bar {
+template <typename Label>
+struct Bar {
     QWidget window;
     QFrame* panel = new QFrame(&window);
     Label* label = new Label(panel);
@@ -146,9 +147,9 @@ void TestScreenLabel::inASceneIsPaintedByTheScene()
 
     const QRect place = bar.LabelInWindow();
     QString difference;
-    QTRY_VERIFY2((difference = FirstDifference(OnServer(view, place), OnServer(view, place.translated(0, 150))))
-                     .isEmpty(),
-                 qPrintable(difference));
+    QTRY_VERIFY2(
+        (difference = FirstDifference(OnServer(view, place), OnServer(view, place.translated(0, 150)))).isEmpty(),
+        qPrintable(difference));
     QCOMPARE(bar.label->PicturesSent(), 0);
 }
 
