@@ -104,7 +104,7 @@ def late_start(deal):
             # It finds the window and the card under the cursor, as it is now.
             orca.hear("a new Orca started under the game", [r"トランプソリテア　ピラミッド", *table.heard_as(cursor)], timeout=15)
             where_am_i(orca, table, cursor, "where-am-I under the new Orca")
-            review(orca, table, "from the table, under the new Orca")
+            review(orca, table, "from the table, under the new Orca", table.name(cursor))
             # The arrows too find every card as it is: the nearest one in the row.
             beside = min((c for c in table.left if c[0] == cursor[0] and c != cursor), key=lambda c: abs(c[1] - cursor[1]))
             cursor = walk(orca, table, cursor, beside)
@@ -132,15 +132,16 @@ def where_am_i(orca, table, cell, label):
 BAR_LINE = r"^同じゲーム再挑戦 新しいゲーム開始 経過時間 \d+分\d+秒 ルール 終了$"
 
 
-def review(orca, table, where):
+def review(orca, table, where, focus):
     """Orca's flat review of the window (the desktop layout's keypad keys),
-    from wherever the focus is: Minus enters it, Orca+7 goes to the top, 8
-    reads the line, 9 the next. It must read the whole window: each row of
-    cards left, on screen top to bottom, its cards left to right, and no card
-    taken; then the bar with the clock. Minus leaves it, the focus where it was."""
+    from wherever the focus is (`focus`, the name of what has it): Minus
+    enters it at the focus, Orca+7 goes to the top, 8 reads the line, 9 the
+    next. It must read the whole window: each row of cards left, on screen
+    top to bottom, its cards left to right, and no card taken; then the bar
+    with the clock. Minus leaves it, the focus where it was."""
     rows = [[table.name(c) for c in sorted(table.left) if c[0] == row] for row in ROWS]
     lines = [rf"^{re.escape(' '.join(names))}$" for names in rows if names]
-    press(orca, "KP_Subtract", f"KP_Subtract {where}", r"^Entering flat review\.?$")
+    press(orca, "KP_Subtract", f"KP_Subtract {where}", [r"^Entering flat review\.?$", rf"^{re.escape(focus)}$"])
     press(orca, "Insert+KP_Home", "Orca+KP_Home", rf"^{re.escape(next(n for n in rows if n)[0])}$")
     press(orca, "KP_Up", "KP_Up", lines[0])
     for line in lines[1:] + [BAR_LINE]:
@@ -266,9 +267,9 @@ def orca_first(deal):
 
             table = Table(deal)
             apex = APEX
-            review(orca, table, "on 同じゲーム再挑戦")
+            review(orca, table, "on 同じゲーム再挑戦", "同じゲーム再挑戦")
             press(orca, "F6", "F6", table.heard_as(apex))
-            review(orca, table, "on the apex")
+            review(orca, table, "on the apex", table.name(apex))
             # The apex is covered: pressing it takes nothing, and says why.
             press(orca, "space", "Space on the covered apex", rf"^{re.escape(table.name(apex))}は下にカードがあるので取れません\.?$")
             press(orca, "c", "C", r"^残り52枚\.?$")
