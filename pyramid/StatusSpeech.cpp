@@ -73,11 +73,10 @@ public:
         s.invisible = !speech_ || speech_->LastSaid().isEmpty();
         return s;
     }
-    QRect rect() const override
-    {
-        QAccessibleInterface* bar = parent();
-        return bar ? bar->rect() : QRect();
-    }
+    // It takes no room on screen: a review of the window (Orca's flat
+    // review) leaves it out and reads the clock where it lies, not the last
+    // phrase said over it.
+    QRect rect() const override { return QRect(); }
 
 private:
     QPointer<StatusSpeech> speech_;

@@ -11,7 +11,7 @@ import time
 
 from velmora_atspi import fail
 
-SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'(?: ?\{[^{}]*\})?\s*$")
+SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'(?: ?\[?\{[^{}]*\}\]?)?\s*$")
 
 
 class Orca:

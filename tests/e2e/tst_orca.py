@@ -5,7 +5,11 @@
 # key) and Orca's speech read from its debug log after every key.
 #
 # First the program starts before the screen reader, as under a desktop whose
-# accessibility switch is off: started afterwards, Orca must hear it.
+# accessibility switch is off: started afterwards, Orca must hear it. A pair
+# is taken under that Orca, which then ends, and a new Orca started under the
+# running game must find the table as it is: its flat review (the keypad's
+# review keys) reads every card left, row by row, and none taken, and
+# where-am-I on a card still says whether it can be taken.
 #
 # Then Orca first: the replay deal (the one `velmora-deal 0` prints) is won by
 # the arrows and Space in an order the solver of velmora_atspi finds, and
@@ -13,7 +17,8 @@
 # the card the cursor lands on with its place and whether it can be taken,
 # a pick, a pick dropped, a press on a covered card, each take with the cards
 # left, the deal, the rules shown and hidden, the cards left (C) and the time
-# (T) asked for, and the end with its time, then the end box read and closed.
+# (T) asked for, the flat review of the whole window from a bar button and
+# from the table, and the end with its time, then the end box read and closed.
 #
 # usage (from orca_session.sh): /usr/bin/python3 tst_orca.py VELMORA VELMORA-DEAL
 import os
@@ -69,20 +74,83 @@ def hear_the_window(orca, after):
     press(orca, "Tab", "Tab", r"同じゲーム再挑戦")
 
 
-def late_start():
-    """The program first, Orca after it."""
+def late_start(deal):
+    """The program first, Orca after it; then that Orca ends, after a few
+    cards visited and a pair taken, and another starts under the game."""
     app = start_velmora()
     try:
         orca = Orca("late")
         try:
             hear_the_window(orca, "Orca started after the program")
+            press(orca, "space", "Space on 同じゲーム再挑戦", r"^同じゲームをもう一度。52枚\.?$")
+            table = Table(deal)
+            press(orca, "F6", "F6", table.heard_as(APEX))
+            # The first free pair, reached by the arrows from the apex.
+            free = sorted(free_cells(table.left))
+            a, b = next((a, b) for a in free for b in free if a < b and table.rank(a) + table.rank(b) == 13)
+            cursor = walk(orca, table, APEX, a)
+            press(orca, "space", "Space", rf"^{re.escape(table.name(a))}を選びました\.?$")
+            cursor = walk(orca, table, cursor, b)
+            table.left -= {a, b}
+            key("space")
+            heard = orca.hear("Space", rf"^{re.escape(table.name(a))}と{re.escape(table.name(b))}を取りました。残り50枚\.?$")
+            cursor = card_heard(table, heard)
+            check(cursor is not None, f"after the take, Orca named no card for the cursor: {heard}")
+        finally:
+            orca.stop()
+        # Only that Orca ends: never --replace, which ends every Orca there is.
+        orca = Orca("restarted")
+        try:
+            # It finds the window and the card under the cursor, as it is now.
+            orca.hear("a new Orca started under the game", [r"トランプソリテア　ピラミッド", *table.heard_as(cursor)], timeout=15)
+            where_am_i(orca, table, cursor, "where-am-I under the new Orca")
+            review(orca, table, "from the table, under the new Orca", table.name(cursor))
+            # The arrows too find every card as it is: the nearest one in the row.
+            beside = min((c for c in table.left if c[0] == cursor[0] and c != cursor), key=lambda c: abs(c[1] - cursor[1]))
+            cursor = walk(orca, table, cursor, beside)
+            where_am_i(orca, table, cursor, "where-am-I on the card beside it")
+            # No card left on the table was taken by Orca for one off screen.
+            with open(orca.log, "rb") as f:
+                hidden = set(re.findall(r"\[filler \| ([^]]*)\] is not showing", f.read().decode("utf-8", "replace")))
+            left = {table.name(c) for c in table.left}
+            check(not hidden & left, f"the new Orca found cards on the table not showing: {sorted(hidden & left)}")
         finally:
             orca.stop()
     finally:
         end(app)
 
 
+def where_am_i(orca, table, cell, label):
+    """Where-am-I (the keypad's Enter) on the card at `cell`: its name, its
+    place and whether it can be taken now."""
+    state = "取れます" if cell in free_cells(table.left) else "まだ取れません"
+    press(orca, "KP_Enter", label, rf"^{re.escape(table.name(cell))} .*{re.escape(place_of(cell))}、{state}")
+
+
+# What Orca's flat review reads of the bar, left to right: the buttons, the
+# clock with the time in the game, the rules button and 終了.
+BAR_LINE = r"^同じゲーム再挑戦 新しいゲーム開始 経過時間 \d+分\d+秒 ルール 終了$"
+
+
+def review(orca, table, where, focus):
+    """Orca's flat review of the window (the desktop layout's keypad keys),
+    from wherever the focus is (`focus`, the name of what has it): Minus
+    enters it at the focus, Orca+7 goes to the top, 8 reads the line, 9 the
+    next. It must read the whole window: each row of cards left, on screen
+    top to bottom, its cards left to right, and no card taken; then the bar
+    with the clock. Minus leaves it, the focus where it was."""
+    rows = [[table.name(c) for c in sorted(table.left) if c[0] == row] for row in ROWS]
+    lines = [rf"^{re.escape(' '.join(names))}$" for names in rows if names]
+    press(orca, "KP_Subtract", f"KP_Subtract {where}", [r"^Entering flat review\.?$", rf"^{re.escape(focus)}$"])
+    press(orca, "Insert+KP_Home", "Orca+KP_Home", rf"^{re.escape(next(n for n in rows if n)[0])}$")
+    press(orca, "KP_Up", "KP_Up", lines[0])
+    for line in lines[1:] + [BAR_LINE]:
+        press(orca, "KP_Page_Up", "KP_Page_Up", line)
+    press(orca, "KP_Subtract", "KP_Subtract", r"^Leaving flat review\.?$")
+
+
 ROWS = list(range(1, 11))  # on screen, top to bottom: the pyramid, then the columns' back, middle, front cards
+APEX = (1, 1)
 
 
 class Table:
@@ -198,14 +266,15 @@ def orca_first(deal):
             press(orca, "shift+Tab", "Shift+Tab", r"同じゲーム再挑戦")
 
             table = Table(deal)
-            apex = (1, 1)
+            apex = APEX
+            review(orca, table, "on 同じゲーム再挑戦", "同じゲーム再挑戦")
             press(orca, "F6", "F6", table.heard_as(apex))
+            review(orca, table, "on the apex", table.name(apex))
             # The apex is covered: pressing it takes nothing, and says why.
             press(orca, "space", "Space on the covered apex", rf"^{re.escape(table.name(apex))}は下にカードがあるので取れません\.?$")
             press(orca, "c", "C", r"^残り52枚\.?$")
             press(orca, "t", "T", r"^\d+分\d+秒\.?$")
-            # Where-am-I (the keypad's Enter) names the card, its place and whether it can be taken.
-            press(orca, "KP_Enter", "where-am-I on the apex", rf"^{re.escape(table.name(apex))} .*{re.escape(place_of(apex))}、まだ取れません")
+            where_am_i(orca, table, apex, "where-am-I on the apex")
 
             # A pick dropped: two free cards not making 13, the second the cursor reaches.
             cursor = apex
@@ -248,8 +317,9 @@ def main():
         capture_output=True,
         timeout=30,
     )
-    late_start()
-    orca_first(deal_rows(deal_tool, 0))
+    deal = deal_rows(deal_tool, 0)
+    late_start(deal)
+    orca_first(deal)
 
 
 run(main)

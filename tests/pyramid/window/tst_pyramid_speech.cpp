@@ -175,6 +175,9 @@ private slots:
         form->ButtonRevenge->click();
         QCOMPARE(notice->text(QAccessible::Name), "同じゲームをもう一度。52枚");
         QVERIFY(!notice->state().invisible);
+        // Shown, it still covers nothing: a review of the window reads the clock.
+        QVERIFY(notice->rect().isEmpty());
+        QVERIFY(!clock->rect().isEmpty());
         QCOMPARE(Accessible(form->MemoRule)->text(QAccessible::Name), "ルール");
     }
 
