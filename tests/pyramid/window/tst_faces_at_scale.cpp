@@ -41,10 +41,10 @@ class TestFacesAtScale : public QObject, protected PyramidWindowFixture {
     std::unique_ptr<TFormSimon> simon;
     ScaleRow row{};
 
-    // The device pixels of an area of the window as it is drawn now.
-    QImage Shot() const
+    // The device pixels of a window as it is drawn now.
+    static QImage Shot(QWidget* window)
     {
-        QImage shot = form->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QImage shot = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
         shot.setDevicePixelRatio(1);
         return shot;
     }
@@ -108,7 +108,7 @@ private slots:
         const QPoint sprite(731, 531);
         card->SetPos(sprite.x(), sprite.y());
         card->Show();
-        const QImage shot = Shot();
+        const QImage shot = Shot(form.get());
         card->Hide();
         if (selected)
             card->Deselect();
@@ -156,8 +156,7 @@ private slots:
         same->SetPos(place.x(), place.y());
         same->Show();
         same->raise();
-        QImage simonShot = simon->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        simonShot.setDevicePixelRatio(1);
+        const QImage simonShot = Shot(simon.get());
         same->Hide();
         if (selected)
             same->Deselect();
