@@ -22,19 +22,14 @@
 #
 # usage (from orca_session.sh): /usr/bin/python3 tst_orca.py VELMORA VELMORA-DEAL
 import os
+import re
 import subprocess
 import sys
 
-import re
-
 from orca_speech import Orca
-from velmora_atspi import PYRAMID_ROWS, check, deal_rows, free_cells, lose, name_of, place_of, run, solve, wait_for
+from velmora_atspi import check, deal_rows, end, focus_window, free_cells, key, lose, name_of, place_of, run, solve
 
 app_path, deal_tool = sys.argv[1], sys.argv[2]
-
-
-def key(name):
-    subprocess.run(["xdotool", "key", name], check=True, timeout=10)
 
 
 def press(orca, name, label, heard):
@@ -48,22 +43,8 @@ def start_velmora():
     accessibility on. Returns the process, its window focused."""
     env = {k: v for k, v in os.environ.items() if k != "QT_LINUX_ACCESSIBILITY_ALWAYS_ON"}
     app = subprocess.Popen([app_path], env=env)
-
-    def mapped():
-        if app.poll() is not None:
-            check(False, f"the program ended with status {app.returncode} before it showed")
-        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "ピラミッド"], capture_output=True, text=True)
-        return found.stdout.split()
-
-    window = wait_for("the Pyramid window mapped", mapped, timeout=30)[0]
-    subprocess.run(["xdotool", "windowactivate", "--sync", window], check=True, timeout=10)
+    focus_window(app)
     return app
-
-
-def end(app):
-    if app.poll() is None:
-        app.kill()
-        app.wait()
 
 
 def hear_the_window(orca, after):
