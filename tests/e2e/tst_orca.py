@@ -104,8 +104,7 @@ def late_start(deal):
 def where_am_i(orca, table, cell, label):
     """Where-am-I (the keypad's Enter) on the card at `cell`: its name, its
     place and whether it can be taken now."""
-    state = "取れます" if cell in free_cells(table.left) else "まだ取れません"
-    press(orca, "KP_Enter", label, rf"^{re.escape(table.name(cell))} .*{re.escape(place_of(cell))}、{state}")
+    press(orca, "KP_Enter", label, rf"^{re.escape(table.name(cell))} .*{re.escape(place_of(cell))}、{table.take_state(cell)}")
 
 
 # What Orca's flat review reads of the bar, left to right: the buttons, the
@@ -149,11 +148,14 @@ class Table:
     def name(self, cell):
         return name_of(self.slots[cell])
 
+    def take_state(self, cell):
+        """Whether the card at `cell` can be taken now, as its description says it."""
+        return "取れます" if cell in free_cells(self.left) else "まだ取れません"
+
     def heard_as(self, cell):
         """What Orca says when the cursor lands on the card: its name, then
         its place and whether it can be taken now."""
-        state = "取れます" if cell in free_cells(self.left) else "まだ取れません"
-        return [rf"^{re.escape(self.name(cell))}(?: |\.|$)", rf"^{re.escape(place_of(cell))}、{state}\.?$"]
+        return [rf"^{re.escape(self.name(cell))}(?: |\.|$)", rf"^{re.escape(place_of(cell))}、{self.take_state(cell)}\.?$"]
 
 
 def card_heard(table, phrases):
