@@ -8,11 +8,10 @@ class TFormTrump;
 class TFormSimon;
 
 // The program's three windows. The card sheet comes first: both game windows
-// take it when they are made, and every face is copied from it (its picture
-// is decoded only when the first tick paints the first face). Then the
-// Pyramid window, the main window, and the hidden Simon window. All three are
-// made before the event loop runs, so the first tick finds the sheet. They
-// go in the reverse order.
+// take it when they are made, and every face comes from it (its picture is
+// decoded as it is made). Then the Pyramid window, the main window, and the
+// hidden Simon window. All three are made before the event loop runs, so the
+// first tick finds the sheet. They go in the reverse order.
 class Windows {
 public:
     Windows();

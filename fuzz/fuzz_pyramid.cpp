@@ -151,16 +151,13 @@ private:
         reader_.TableFocus(tableFocus_);
         reader_.Update();
         for (int s = 0; s < CardCount; ++s) {
-            const Cell home = game_.CardPlace[s];
-            const bool onBoard = game_.Board[home.Row][home.Col] == s;
-            const bool pressable = game_.GameRunning && onBoard && fixture::BruteFree(game_.Board, home);
-            const bool picked = game_.GameRunning && game_.ClickState == ClickWaitSecond && game_.FirstCard == s;
-            const bool focused = tableFocus_ && under == s;
-            Require(reader_.Pressable(s) == pressable, "a card reads pressable against the board");
-            Require(reader_.Picked(s) == picked, "a card reads picked against the pick");
-            Require(reader_.Focused(s) == focused, "a card reads focused against the cursor");
+            const ReadStates expected = ExpectedReadStates(game_, s, tableFocus_, under);
+            Require(reader_.Pressable(s) == expected.Pressable, "a card reads pressable against the board");
+            Require(reader_.Picked(s) == expected.Picked, "a card reads picked against the pick");
+            Require(reader_.Focused(s) == expected.Focused, "a card reads focused against the cursor");
             const HeardView::Card& heard = heard_.Cards[static_cast<std::size_t>(s)];
-            Require(heard.Pressable == pressable && heard.Picked == picked && heard.Focused == focused,
+            Require(heard.Pressable == expected.Pressable && heard.Picked == expected.Picked
+                        && heard.Focused == expected.Focused,
                     "the reader's events leave a card's states other than they are");
         }
     }

@@ -169,8 +169,9 @@ void TCanvas::Rescale(double scale)
 {
     if (scale == scale_ || image_.isNull())
         return;
-    const QSize size(std::max(1, int(std::lround(width_ * scale))), std::max(1, int(std::lround(height_ * scale))));
-    SetImage(image_.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation), scale, width_, height_);
+    SetImage(
+        image_.scaled(DevicePixels::BitmapSize(width_, height_, scale), Qt::IgnoreAspectRatio, Qt::FastTransformation),
+        scale, width_, height_);
 }
 
 TRect TCanvas::ToDevice(const TRect& r) const

@@ -159,8 +159,8 @@ TCanvas& TImage::Canvas()
         const int width = std::max(this->width(), 1);
         const int height = std::max(this->height(), 1);
         const double scale = DeviceScale();
-        SetPicture(WhitePicture(std::max(1, int(std::lround(width * scale))),
-                                std::max(1, int(std::lround(height * scale))), bool(indexedColours_),
+        const QSize bitmap = DevicePixels::BitmapSize(width, height, scale);
+        SetPicture(WhitePicture(bitmap.width(), bitmap.height(), bool(indexedColours_),
                                 indexedColours_ ? indexedColours_() : QList<QRgb>()),
                    scale, width, height);
     }

@@ -4,6 +4,7 @@
 
 #include <QPainter>
 #include <QTransform>
+#include <algorithm>
 #include <cmath>
 
 int DevicePixels::Snap(double logical, double scale)
@@ -15,6 +16,11 @@ DevicePixels::Span DevicePixels::SpanOf(int first, int count, double scale)
 {
     const int from = Snap(first, scale);
     return {from, Snap(first + count, scale) - from};
+}
+
+QSize DevicePixels::BitmapSize(int width, int height, double scale)
+{
+    return {std::max(1, int(std::lround(width * scale))), std::max(1, int(std::lround(height * scale)))};
 }
 
 double DevicePixels::ScaleOf(const QPainter& painter)

@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026-2027 The Velmora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include <QSize>
+
 class QPainter;
 
 // Where the game's pixels land among the screen's. The game lives in its own
@@ -21,6 +23,10 @@ struct Span {
     int count;
 };
 Span SpanOf(int first, int count, double scale);
+
+// The bitmap that holds width x height of the game's pixels at the scale:
+// each side times the scale, rounded, and a pixel at the least.
+QSize BitmapSize(int width, int height, double scale);
 
 // Turns the painter over to whole device pixels, with (0, 0) on the device
 // pixel where the painted widget's own (0, 0) lands by the rule above, and

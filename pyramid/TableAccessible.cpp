@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TableAccessible.h"
 #include "Card.h"
+#include "CardNames.h"
 #include "Form.h"
 
 #include <QAccessible>
@@ -48,7 +49,7 @@ public:
     {
         switch (t) {
         case QAccessible::Name:
-            return Text(TableReader::CardName(Card()->Suit, Card()->Rank));
+            return Text(CardName(Card()->Suit, Card()->Rank));
         case QAccessible::Description:
             return table_ ? Text(table_->Reader().CardDescription(Card()->Tag)) : QString();
         default:

@@ -1,16 +1,17 @@
 // SPDX-FileCopyrightText: 2026-2027 The Velmora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TablePhrases.h"
+#include "CardConstants.h"
 #include "CardNames.h"
 
 namespace pyramid {
 
 namespace {
 
-// In the Pyramid deck, never shuffled, slot s is suit s / 13, rank s % 13 + 1.
+// The Pyramid deck is never shuffled: a slot's face is the sorted deck's.
 std::string Name(std::uint8_t slot)
 {
-    return CardName(static_cast<std::uint8_t>(slot / 13), static_cast<std::uint8_t>(slot % 13 + 1));
+    return CardName(SortedSuit(slot), SortedRank(slot));
 }
 
 std::string Left(int cards)

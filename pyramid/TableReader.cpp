@@ -1,7 +1,6 @@
 // SPDX-FileCopyrightText: 2026-2027 The Velmora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TableReader.h"
-#include "CardNames.h"
 #include "TableCursor.h"
 #include "TablePhrases.h"
 
@@ -19,11 +18,6 @@ bool IsSlot(int slot)
 std::string TableReader::TableName()
 {
     return "テーブル";
-}
-
-std::string TableReader::CardName(std::uint8_t suit, std::uint8_t rank)
-{
-    return ::CardName(suit, rank);
 }
 
 std::string TableReader::Place(int slot) const

@@ -46,7 +46,6 @@ public:
     }
 
     static std::string TableName();
-    static std::string CardName(std::uint8_t suit, std::uint8_t rank);
     // Where the slot's card lies in the last deal, "" for a byte that is no card.
     std::string Place(int slot) const;
     // The place followed by whether the card can be taken now: what a

@@ -412,11 +412,7 @@ std::string ChaosMonkey::CheckTable()
     for (int s = 0; s < pyramid::CardCount; ++s) {
         TCard* sprite = pyramid_.Deck()->Cards[s];
         const QAccessible::State state = QAccessible::queryAccessibleInterface(sprite)->state();
-        const pyramid::Cell home = game.CardPlace[s];
-        const bool onBoard = game.Board[home.Row][home.Col] == s;
-        const bool pressable = game.GameRunning && onBoard && pyramid::fixture::BruteFree(game.Board, home);
-        const bool picked = game.GameRunning && game.ClickState == pyramid::ClickWaitSecond && game.FirstCard == s;
-        const bool focused = keys.hasFocus() && under == s;
+        const auto [pressable, picked, focused] = pyramid::ExpectedReadStates(game, s, keys.hasFocus(), under);
         const std::string card = "card " + std::to_string(s) + ": ";
         if (state.disabled == pressable)
             return card + (pressable ? "free in a game, yet read as disabled" : "read as enabled, not free in a game");

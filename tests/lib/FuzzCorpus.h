@@ -6,7 +6,9 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringList>
+#include <QTest>
 #include <cstddef>
 #include <cstdint>
 
@@ -35,4 +37,26 @@ inline void ReplayInput(const QByteArray& input)
 {
     LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(input.constData()),
                            static_cast<std::size_t>(input.size()));
+}
+
+// A _data() table of the corpus: one row an input, named by its file, with its
+// path in the column "path". An empty folder fails the table.
+inline void AddCorpusRows(const QString& folder)
+{
+    QTest::addColumn<QString>("path");
+    const QStringList files = CorpusFiles(folder);
+    QVERIFY2(!files.isEmpty(), qPrintable("no inputs in " + folder));
+    for (const QString& path : files)
+        QTest::newRow(qPrintable(QFileInfo(path).fileName())) << path;
+}
+
+// The input in the file replayed; false, and nothing run, when it cannot be
+// read or is empty.
+[[nodiscard]] inline bool ReplayCorpusFile(const QString& path)
+{
+    const QByteArray input = ReadInput(path);
+    if (input.isEmpty())
+        return false;
+    ReplayInput(input);
+    return true;
 }

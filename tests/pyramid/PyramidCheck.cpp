@@ -123,4 +123,13 @@ std::string CheckPyramid(const PyramidGame& game, bool dealMade, const std::func
     return "";
 }
 
+ReadStates ExpectedReadStates(const PyramidGame& game, int slot, bool tableFocus, std::optional<int> under)
+{
+    const Cell home = game.CardPlace[slot];
+    const bool onBoard = game.Board[home.Row][home.Col] == slot;
+    return {game.GameRunning && onBoard && BruteFree(game.Board, home),
+            game.GameRunning && game.ClickState == ClickWaitSecond && game.FirstCard == slot,
+            tableFocus && under == slot};
+}
+
 } // namespace pyramid

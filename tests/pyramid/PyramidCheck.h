@@ -5,6 +5,7 @@
 #include "PyramidGame.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace pyramid {
@@ -18,6 +19,17 @@ namespace pyramid {
 // deck (and so a deal); visible and selected read the sprites.
 std::string CheckPyramid(const PyramidGame& game, bool dealMade, const std::function<bool(std::uint8_t)>& visible,
                          const std::function<bool(std::uint8_t)>& selected);
+
+// What a screen reader must read of the slot's card, worked out from the
+// board with nothing shared with the reader: pressable while it is free in a
+// game, picked while it is the pick, focused while the table has the focus
+// and `under` (the card the cursor's cell holds) is this card.
+struct ReadStates {
+    bool Pressable = false;
+    bool Picked = false;
+    bool Focused = false;
+};
+ReadStates ExpectedReadStates(const PyramidGame& game, int slot, bool tableFocus, std::optional<int> under);
 
 // The free cards as a brute-force reading of the board sees them, in cell order.
 using fixture::FreeSlots;

@@ -36,20 +36,11 @@ class TestPyramidFuzz : public QObject {
 private slots:
     void initTestCase() { LLVMFuzzerInitialize(nullptr, nullptr); }
 
-    void corpusInput_data()
-    {
-        QTest::addColumn<QString>("path");
-        const QStringList files = CorpusFiles(Corpus);
-        QVERIFY2(!files.isEmpty(), qPrintable("no inputs in " + Corpus));
-        for (const QString& path : files)
-            QTest::newRow(qPrintable(QFileInfo(path).fileName())) << path;
-    }
+    void corpusInput_data() { AddCorpusRows(Corpus); }
     void corpusInput()
     {
         QFETCH(QString, path);
-        const QByteArray input = ReadInput(path);
-        QVERIFY2(!input.isEmpty(), qPrintable("cannot read " + path));
-        ReplayInput(input);
+        QVERIFY2(ReplayCorpusFile(path), qPrintable("cannot read " + path));
     }
 
     // This input was kept for what it reaches: a game won, and input going
@@ -60,10 +51,8 @@ private slots:
     void wonGameInputReachesAWinAndInputInsideItsBox()
     {
         const QString path = Corpus + QStringLiteral("/found-two-wins-input-in-boxes.bin");
-        const QByteArray input = ReadInput(path);
-        QVERIFY2(!input.isEmpty(), qPrintable("cannot read " + path));
         const Reached before = ReachedSoFar();
-        ReplayInput(input);
+        QVERIFY2(ReplayCorpusFile(path), qPrintable("cannot read " + path));
         const Reached after = ReachedSoFar();
         QVERIFY2(after.wins > before.wins, "the input no longer wins a game");
         QVERIFY2(after.eventsInWinBoxes > before.eventsInWinBoxes,

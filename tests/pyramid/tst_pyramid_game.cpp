@@ -38,6 +38,14 @@ QString State(std::uint32_t state)
     return QStringLiteral("state %1").arg(state);
 }
 
+// What a game button logs once its deal is on the table: the table's colour,
+// every sprite shown and deselected, the clock read; then whether it laid out
+// the deal made last before it or another, and the generator's state.
+QStringList GameStarted(const QString& deal, std::uint32_t state)
+{
+    return {"teal", "52 cards shown and deselected", "monotonic", deal, State(state)};
+}
+
 QString WinText()
 {
     return QString::fromUtf8("\r\r\r　　　おめでとう　　　\r\r\r");
@@ -207,27 +215,20 @@ private slots:
 
         QTest::newRow("replay before the first tick: deck and first deal, then a game on it")
             << "" << "replay"
-            << QStringList{"deck", "52 cards placed",
-                           "teal", "52 cards shown and deselected", "monotonic",
-                           "another deal", State(AfterFirstDeal)};
+            << QStringList{"deck", "52 cards placed"} + GameStarted("another deal", AfterFirstDeal);
         QTest::newRow("new game before the first tick: the first deal, then the game's own")
             << "" << "new"
-            << QStringList{"deck", "52 cards placed", "52 cards placed",
-                           "teal", "52 cards shown and deselected", "monotonic",
-                           "another deal", State(AfterDealBeforeFirstTick)};
+            << QStringList{"deck", "52 cards placed", "52 cards placed"}
+                   + GameStarted("another deal", AfterDealBeforeFirstTick);
         QTest::newRow("replay after the first tick: the first deal again, nothing drawn")
             << "tick" << "replay"
-            << QStringList{"teal", "52 cards shown and deselected", "monotonic",
-                           "same deal", State(AfterFirstDrop)};
+            << GameStarted("same deal", AfterFirstDrop);
         QTest::newRow("new game after the first tick: a deal drawn on from the drop")
             << "tick" << "new"
-            << QStringList{"52 cards placed",
-                           "teal", "52 cards shown and deselected", "monotonic",
-                           "another deal", State(AfterDealAfterFirstTick)};
+            << QStringList{"52 cards placed"} + GameStarted("another deal", AfterDealAfterFirstTick);
         QTest::newRow("replay after a new game: that game's deal, not the first")
             << "tick new" << "replay"
-            << QStringList{"teal", "52 cards shown and deselected", "monotonic",
-                           "same deal", State(AfterDealAfterFirstTick)};
+            << GameStarted("same deal", AfterDealAfterFirstTick);
 
         // The clock: the minutes within the hour in three places, the seconds
         // in two. A tick in a game draws nothing.

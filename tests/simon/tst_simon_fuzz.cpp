@@ -19,20 +19,11 @@ class TestSimonFuzz : public QObject {
 private slots:
     void initTestCase() { LLVMFuzzerInitialize(nullptr, nullptr); }
 
-    void corpusInput_data()
-    {
-        QTest::addColumn<QString>("path");
-        const QStringList files = CorpusFiles(QStringLiteral(VELMORA_SIMON_CORPUS));
-        QVERIFY2(!files.isEmpty(), "no inputs in " VELMORA_SIMON_CORPUS);
-        for (const QString& path : files)
-            QTest::newRow(qPrintable(QFileInfo(path).fileName())) << path;
-    }
+    void corpusInput_data() { AddCorpusRows(QStringLiteral(VELMORA_SIMON_CORPUS)); }
     void corpusInput()
     {
         QFETCH(QString, path);
-        const QByteArray input = ReadInput(path);
-        QVERIFY2(!input.isEmpty(), qPrintable("cannot read " + path));
-        ReplayInput(input);
+        QVERIFY2(ReplayCorpusFile(path), qPrintable("cannot read " + path));
     }
 
     // The inputs were kept for what they reach: a won game with input thrown

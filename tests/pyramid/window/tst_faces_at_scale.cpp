@@ -9,13 +9,9 @@
 // (the game's position times the scale, rounded), with the table's own
 // colour right round the drops: no seam, no gap, no stray pixel.
 
-#include "FormPyramid.h"
 #include "FormSimon.h"
-#include "FormTrump.h"
-#include "MessageBox.h"
-#include "Random.h"
+#include "PyramidWindowFixture.h"
 
-#include <QApplication>
 #include <QtTest>
 #include <cmath>
 #include <memory>
@@ -40,19 +36,15 @@ int Device(int logical, double scale)
 
 } // namespace
 
-class TestFacesAtScale : public QObject {
+class TestFacesAtScale : public QObject, protected PyramidWindowFixture {
     Q_OBJECT
-    std::unique_ptr<TFormTrump> trump;
-    std::unique_ptr<TFormPyramid> form;
     std::unique_ptr<TFormSimon> simon;
     ScaleRow row{};
 
-    TCard* Sprite(int slot) const { return form->Deck()->Cards[slot]; }
-
-    // The device pixels of an area of the window as it is drawn now.
-    QImage Shot() const
+    // The device pixels of a window as it is drawn now.
+    static QImage Shot(QWidget* window)
     {
-        QImage shot = form->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QImage shot = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
         shot.setDevicePixelRatio(1);
         return shot;
     }
@@ -60,9 +52,7 @@ class TestFacesAtScale : public QObject {
 private slots:
     void initTestCase()
     {
-        TTimer::SetManualTicks(true);
-        QApplication::setQuitOnLastWindowClosed(false);
-        SetMessageHook([](const std::string&) {});
+        InitOnce();
         const double scale = qApp->devicePixelRatio();
         bool known = false;
         for (const ScaleRow& candidate : Scales) {
@@ -72,12 +62,10 @@ private slots:
             }
         }
         QVERIFY2(known, qPrintable(QString("no sizes worked out for the scale %1").arg(scale)));
-        RandSeed = 0;
-        trump = std::make_unique<TFormTrump>();
-        form = std::make_unique<TFormPyramid>(*trump);
+        Open();
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-        form->Timer->Tick(); // the deck, a deal, the first drop; every sprite hidden
+        Tick(); // the deck, a deal, the first drop; every sprite hidden
         // The Simon window, shown as the tests that play it show it.
         simon = std::make_unique<TFormSimon>(*trump);
         simon->show();
@@ -88,8 +76,7 @@ private slots:
     void cleanupTestCase()
     {
         simon.reset();
-        form.reset();
-        trump.reset();
+        Close();
     }
 
     void copiesOfOneFaceAlike_data()
@@ -121,7 +108,7 @@ private slots:
         const QPoint sprite(731, 531);
         card->SetPos(sprite.x(), sprite.y());
         card->Show();
-        const QImage shot = Shot();
+        const QImage shot = Shot(form.get());
         card->Hide();
         if (selected)
             card->Deselect();
@@ -169,8 +156,7 @@ private slots:
         same->SetPos(place.x(), place.y());
         same->Show();
         same->raise();
-        QImage simonShot = simon->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        simonShot.setDevicePixelRatio(1);
+        const QImage simonShot = Shot(simon.get());
         same->Hide();
         if (selected)
             same->Deselect();
