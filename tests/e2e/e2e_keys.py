@@ -9,17 +9,17 @@
 #
 # usage (inside dbus-run-session, DISPLAY set, openbox managing it):
 #   /usr/bin/python3 e2e_keys.py VELMORA
-import subprocess
 import sys
 from collections import deque
 
 from velmora_atspi import (
     BETWEEN_GAMES,
-    PYRAMID_ROWS,
     Announced,
     Session,
     check,
     fail,
+    focus_window,
+    key,
     name_of,
     place_of,
     run,
@@ -30,11 +30,6 @@ from velmora_atspi import (
 )
 
 app_path = sys.argv[1]
-ROWS = list(range(1, 11))  # on screen, top to bottom: the pyramid, then the columns' back, middle, front cards
-
-
-def key(name):
-    subprocess.run(["xdotool", "key", name], check=True, timeout=10)
 
 
 def main():
@@ -46,14 +41,7 @@ def main():
 
 
 def play(s):
-    window = wait_for(
-        "the Pyramid window mapped on the X server",
-        lambda: subprocess.run(
-            ["xdotool", "search", "--onlyvisible", "--name", "ピラミッド"], capture_output=True, text=True
-        ).stdout.split(),
-        timeout=30,
-    )[0]
-    subprocess.run(["xdotool", "windowactivate", "--sync", window], check=True, timeout=10)
+    focus_window(s.app)
 
     rules = [c for c in s.frame_children() if c.getRoleName() == "text"]
     check(len(rules) == 1, f"expected the rules box (one text object) in the window, found {len(rules)}")

@@ -8,16 +8,16 @@
 # usage: orca_session.sh TEST.py ARGS...
 set -u
 lib="$(cd "$(dirname "$0")/../lib" && pwd)"
+. "$lib/xvfb.sh"
 . "$lib/orca.sh"
 in_own_processes "$0" "$@"
-. "$lib/xvfb.sh"
 work=$(mktemp -d)
 start_xvfb "$work/xvfb.log" || { echo "FAIL: Xvfb did not start"; rm -rf "$work"; exit 1; }
 WM_PID=""
 trap '[ -n "$WM_PID" ] && kill "$WM_PID" 2>/dev/null; kill "$XVFB_PID" 2>/dev/null; rm -rf "$work"' EXIT
 start_openbox "$work/openbox.log" || { echo "FAIL: no window manager"; exit 1; }
 orca_home "$work"
-export ORCA_LIB="$lib/orca.sh" ORCA_PREFS ORCA_WORK="$work"
+export TEST_LIB="$lib" ORCA_PREFS ORCA_WORK="$work"
 # The accessibility bus and its registry start on the session bus that
 # dbus-run-session makes, and end with it. Python writes no bytecode into the
 # source tree (-B).

@@ -1,7 +1,7 @@
 # SPDX-FileCopyrightText: 2026-2027 The Velmora developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # What Orca says, read from its debug log, and Orca started and ended through
-# tests/lib/orca.sh (in ORCA_LIB, with ORCA_PREFS and ORCA_WORK set by
+# tests/lib/orca.sh (in TEST_LIB, with ORCA_PREFS and ORCA_WORK set by
 # orca_session.sh).
 import os
 import re
@@ -19,7 +19,7 @@ class Orca:
 
     def __init__(self, name):
         self.log = os.path.join(os.environ["ORCA_WORK"], f"orca-{name}.log")
-        script = '. "$ORCA_LIB" && start_orca "$1" && echo "$ORCA_PID"'
+        script = '. "$TEST_LIB/xvfb.sh" && . "$TEST_LIB/orca.sh" && start_orca "$1" && echo "$ORCA_PID"'
         done = subprocess.run(["sh", "-c", script, "sh", self.log], capture_output=True, text=True, timeout=60)
         if done.returncode != 0:
             fail(f"Orca did not start: {done.stderr.strip()}")

@@ -22,19 +22,14 @@
 #
 # usage (from orca_session.sh): /usr/bin/python3 tst_orca.py VELMORA VELMORA-DEAL
 import os
+import re
 import subprocess
 import sys
 
-import re
-
 from orca_speech import Orca
-from velmora_atspi import PYRAMID_ROWS, check, deal_rows, free_cells, lose, name_of, place_of, run, solve, wait_for
+from velmora_atspi import check, deal_rows, end, focus_window, free_cells, key, lose, name_of, place_of, run, solve
 
 app_path, deal_tool = sys.argv[1], sys.argv[2]
-
-
-def key(name):
-    subprocess.run(["xdotool", "key", name], check=True, timeout=10)
 
 
 def press(orca, name, label, heard):
@@ -48,22 +43,8 @@ def start_velmora():
     accessibility on. Returns the process, its window focused."""
     env = {k: v for k, v in os.environ.items() if k != "QT_LINUX_ACCESSIBILITY_ALWAYS_ON"}
     app = subprocess.Popen([app_path], env=env)
-
-    def mapped():
-        if app.poll() is not None:
-            check(False, f"the program ended with status {app.returncode} before it showed")
-        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "ピラミッド"], capture_output=True, text=True)
-        return found.stdout.split()
-
-    window = wait_for("the Pyramid window mapped", mapped, timeout=30)[0]
-    subprocess.run(["xdotool", "windowactivate", "--sync", window], check=True, timeout=10)
+    focus_window(app)
     return app
-
-
-def end(app):
-    if app.poll() is None:
-        app.kill()
-        app.wait()
 
 
 def hear_the_window(orca, after):
@@ -123,8 +104,7 @@ def late_start(deal):
 def where_am_i(orca, table, cell, label):
     """Where-am-I (the keypad's Enter) on the card at `cell`: its name, its
     place and whether it can be taken now."""
-    state = "取れます" if cell in free_cells(table.left) else "まだ取れません"
-    press(orca, "KP_Enter", label, rf"^{re.escape(table.name(cell))} .*{re.escape(place_of(cell))}、{state}")
+    press(orca, "KP_Enter", label, rf"^{re.escape(table.name(cell))} .*{re.escape(place_of(cell))}、{table.take_state(cell)}")
 
 
 # What Orca's flat review reads of the bar, left to right: the buttons, the
@@ -168,11 +148,14 @@ class Table:
     def name(self, cell):
         return name_of(self.slots[cell])
 
+    def take_state(self, cell):
+        """Whether the card at `cell` can be taken now, as its description says it."""
+        return "取れます" if cell in free_cells(self.left) else "まだ取れません"
+
     def heard_as(self, cell):
         """What Orca says when the cursor lands on the card: its name, then
         its place and whether it can be taken now."""
-        state = "取れます" if cell in free_cells(self.left) else "まだ取れません"
-        return [rf"^{re.escape(self.name(cell))}(?: |\.|$)", rf"^{re.escape(place_of(cell))}、{state}\.?$"]
+        return [rf"^{re.escape(self.name(cell))}(?: |\.|$)", rf"^{re.escape(place_of(cell))}、{self.take_state(cell)}\.?$"]
 
 
 def card_heard(table, phrases):

@@ -190,6 +190,32 @@ def deal_rows(deal_tool, seed):
     return board
 
 
+def key(name):
+    """Sends a key, by xdotool's name for it, to the window with the focus."""
+    subprocess.run(["xdotool", "key", name], check=True, timeout=10)
+
+
+def focus_window(app):
+    """Waits until the Pyramid window is mapped on the X server (30 s at
+    most, failing if the program `app` ends first) and gives it the focus."""
+
+    def mapped():
+        if app.poll() is not None:
+            fail(f"the program ended with status {app.returncode} before it showed")
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "ピラミッド"], capture_output=True, text=True)
+        return found.stdout.split()
+
+    window = wait_for("the Pyramid window mapped on the X server", mapped, timeout=30)[0]
+    subprocess.run(["xdotool", "windowactivate", "--sync", window], check=True, timeout=10)
+
+
+def end(app):
+    """Ends the program `app` if it still runs."""
+    if app.poll() is None:
+        app.kill()
+        app.wait()
+
+
 class Session:
     """The accessibility bus and the program, started and ended together."""
 
@@ -285,9 +311,7 @@ class Session:
         print(f"{after} ended the program with status 0", flush=True)
 
     def end(self):
-        if self.app.poll() is None:
-            self.app.kill()
-            self.app.wait()
+        end(self.app)
 
 
 class Announced:

@@ -23,11 +23,7 @@
 # Usage: install_tree.sh <build dir>.
 set -u
 build=$(cd "$1" && pwd)
-failed=0
-fail() {
-  echo "FAIL: $*"
-  failed=1
-}
+. "$(dirname "$0")/../lib/checks.sh"
 cached() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
 src=$(cached CMAKE_HOME_DIRECTORY)
 work=$(mktemp -d)
@@ -146,5 +142,4 @@ check_tree "$work/stage" /opt/velmora /opt/velmora/bin/velmora /opt/velmora/bin/
   /opt/velmora/share/doc/velmora-1 /opt/velmora/share/doc/velmora-1
 check_manifest "$work/stage" "$tree"
 
-[ "$failed" -eq 0 ] || exit 1
-echo "PASS: both installs hold exactly the files above, with their modes, Exec lines and manual pages"
+finish "both installs hold exactly the files above, with their modes, Exec lines and manual pages"

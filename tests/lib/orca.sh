@@ -1,8 +1,9 @@
 # SPDX-FileCopyrightText: 2026-2027 The Velmora developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the tests that listen to the program through Orca, the desktop's
-# screen reader (Debian's orca), on a virtual X server (xvfb.sh) and a session
-# bus of their own (dbus-run-session), on which the accessibility bus starts.
+# screen reader (Debian's orca), on a virtual X server (xvfb.sh, sourced
+# first: start_orca waits as its helpers do) and a session bus of their own
+# (dbus-run-session), on which the accessibility bus starts.
 #
 # Orca writes every phrase it speaks to its debug log, as a line with
 # "SPEECH OUTPUT: '...'": that is what the tests read. Speech goes through
@@ -44,19 +45,7 @@ EOF
 start_orca() {
   orca --user-prefs="$ORCA_PREFS" --debug-file="$1" >"$1.out" 2>&1 &
   ORCA_PID=$!
-  for _ in $(seq 1 300); do
-    grep -q -a "ORCA: Initialized" "$1" 2>/dev/null && return 0
-    if ! kill -0 "$ORCA_PID" 2>/dev/null; then
-      echo "Orca ended at start:" >&2
-      cat "$1.out" >&2
-      ORCA_PID=""
-      return 1
-    fi
-    sleep 0.1
-  done
-  echo "Orca did not start in 30 s:" >&2
-  cat "$1.out" >&2
-  return 1
+  await_started Orca ORCA_PID 30 "$1.out" grep -q -a "ORCA: Initialized" "$1"
 }
 
 # in_own_processes SCRIPT ARGS...: runs the script again in a process

@@ -42,6 +42,30 @@ start_xvfb() {
   return 1
 }
 
+# await_started NAME PIDVAR SECONDS LOGFILE CHECK...: waits until the command
+# CHECK succeeds (what it prints on stderr dropped), SECONDS at most, while
+# the process whose id is in the variable PIDVAR runs. Returns 1, with NAME
+# and what LOGFILE holds on stderr, when the process ends first (PIDVAR is
+# emptied then) or CHECK has not succeeded by then.
+await_started() {
+  await_name=$1 await_pidvar=$2 await_seconds=$3 await_log=$4
+  eval "await_pid=\$$await_pidvar"
+  shift 4
+  for _ in $(seq 1 $((await_seconds * 10))); do
+    "$@" 2>/dev/null && return 0
+    if ! kill -0 "$await_pid" 2>/dev/null; then
+      echo "$await_name ended at start:" >&2
+      cat "$await_log" >&2
+      eval "$await_pidvar="
+      return 1
+    fi
+    sleep 0.1
+  done
+  echo "$await_name did not start in $await_seconds s:" >&2
+  cat "$await_log" >&2
+  return 1
+}
+
 # start_openbox LOGFILE [CONFIG]: starts openbox on $DISPLAY (with the rc.xml
 # CONFIG when given), managing its windows as a desktop's window manager
 # does, and waits until it manages the screen (20 s at most); sets WM_PID.
@@ -54,20 +78,9 @@ start_openbox() {
     openbox --sm-disable >"$1" 2>&1 &
   fi
   WM_PID=$!
-  for _ in $(seq 1 200); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
-    if ! kill -0 "$WM_PID" 2>/dev/null; then
-      echo "openbox ended at start on $DISPLAY:" >&2
-      cat "$1" >&2
-      WM_PID=""
-      return 1
-    fi
-    sleep 0.1
-  done
-  echo "openbox did not manage the screen of $DISPLAY in 20 s:" >&2
-  cat "$1" >&2
-  return 1
+  await_started "openbox on $DISPLAY" WM_PID 20 "$1" openbox_manages
 }
+openbox_manages() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
 
 # wait_for_window NAME PID: prints the id of the first mapped window whose
 # name matches NAME, waiting up to 30 s and no longer than PID lives. A

@@ -17,11 +17,7 @@ set -u
 root=$(cd "$(dirname "$0")/../.." && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-failed=0
-fail() {
-  echo "FAIL: $*"
-  failed=1
-}
+. "$(dirname "$0")/../lib/checks.sh"
 
 cat >"$work/maintainer.cmake" <<EOF
 include($root/packaging/Maintainer.cmake)
@@ -238,5 +234,4 @@ elif ! grep -qF 'DEBEMAIL="Name <address>" sh scripts/package.sh' "$work/log"; t
 fi
 [ ! -e "$work/unsigned" ] || fail "package.sh with no address given made $work/unsigned"
 
-[ "$failed" -eq 0 ] || exit 1
-echo "PASS: maintainer, changelog and package.sh's address as worked out by hand"
+finish "maintainer, changelog and package.sh's address as worked out by hand"

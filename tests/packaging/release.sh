@@ -12,11 +12,7 @@
 # Usage: release.sh <source folder>.
 set -u
 src=$(cd "$1" && pwd)
-failed=0
-fail() {
-  echo "FAIL: $*"
-  failed=1
-}
+. "$(dirname "$0")/../lib/checks.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 repo=$work/velmora
@@ -90,5 +86,4 @@ else
   fail "--snapshot of an untagged commit was refused"
 fi
 
-[ "$failed" -eq 0 ] || exit 1
-echo "PASS: release.sh writes the tagged, dated release and its checksum, and refuses the rest"
+finish "release.sh writes the tagged, dated release and its checksum, and refuses the rest"

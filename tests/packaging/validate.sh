@@ -22,8 +22,7 @@ for tool in desktop-file-validate:desktop-file-utils appstreamcli:appstream iden
 done
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-failed=0
-fail() { echo "FAIL: $*"; failed=1; }
+. "$(dirname "$0")/../lib/checks.sh"
 
 cmake --install "$build" --prefix "$work/usr" >"$work/install.log" 2>&1 || { cat "$work/install.log"; echo "FAIL: cmake --install"; exit 1; }
 share=$work/usr/share
@@ -169,5 +168,4 @@ grep -q 'SPDX-FileCopyrightText: 20[0-9-]* The Velmora developers' "$metainfo" |
 tr -s ' \n' '  ' <"$metainfo" | grep -qF "$(tr -s ' \n' '  ' <"$(cached CMAKE_HOME_DIRECTORY)/LICENSES/FSFAP.txt")" ||
   fail "the metainfo does not carry the FSFAP notice of LICENSES/FSFAP.txt"
 
-[ "$failed" -eq 0 ] || exit 1
-echo "PASS: entry, metainfo, icons and manual pages agree (id $id, Icon=$icon, Exec=$(key Exec))"
+finish "entry, metainfo, icons and manual pages agree (id $id, Icon=$icon, Exec=$(key Exec))"
