@@ -8,6 +8,7 @@
 #include "Random.h"
 #include "Timer.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QObject>
 #include <QTest>
@@ -64,6 +65,12 @@ struct PyramidWindowFixture {
     {
         QTest::mouseClick(form->windowHandle(), button, {}, Sprite(slot)->geometry().center());
     }
+    // A key as the player presses it, to whatever has the window's focus.
+    void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(form->windowHandle(), static_cast<Qt::Key>(key), modifiers);
+    }
+    static QAccessibleInterface* Accessible(QObject* object) { return QAccessible::queryAccessibleInterface(object); }
 };
 
 // A test of the window as it opens: each test function gets a fresh one,

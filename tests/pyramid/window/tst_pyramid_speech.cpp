@@ -5,10 +5,7 @@
 // the window's status bar; Enter on a bar button; the end box as a dialog.
 // The deal is the first one, made from state 0 (`velmora-deal 0`): its apex
 // is the Ace of hearts, covered.
-#include "FormPyramid.h"
-#include "FormTrump.h"
-#include "MessageBox.h"
-#include "Random.h"
+#include "PyramidWindowFixture.h"
 #include "ResultMessages.h"
 
 #include <QAccessible>
@@ -17,7 +14,6 @@
 #include <QTimer>
 #include <QtTest>
 #include <map>
-#include <memory>
 
 // The keys a script's steps name.
 const std::map<QString, int> KeysByName = {
@@ -25,40 +21,25 @@ const std::map<QString, int> KeysByName = {
     {"Up", Qt::Key_Up}, {"Down", Qt::Key_Down}, {"Left", Qt::Key_Left}, {"Right", Qt::Key_Right},
 };
 
-class TestSpeech : public QObject {
+class TestSpeech : public QObject, PyramidWindowFixture {
     Q_OBJECT
-    std::unique_ptr<TFormTrump> trump;
-    std::unique_ptr<TFormPyramid> form;
     QStringList said;               // each phrase shown to the screen reader
     QStringList saidWhenBoxOpened;  // what had been said when an end box opened
     QList<QAccessible::Event> sent; // the events about the notice, in order
 
-    void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
-        QTest::keyClick(form->windowHandle(), static_cast<Qt::Key>(key), modifiers);
-    }
-    QAccessibleInterface* Accessible(QObject* object) const { return QAccessible::queryAccessibleInterface(object); }
-
 private slots:
-    void initTestCase()
-    {
-        TTimer::SetManualTicks(true);
-        QApplication::setQuitOnLastWindowClosed(false);
-        SetMessageHook([this](const std::string&) { saidWhenBoxOpened = said; });
-    }
+    void initTestCase() { InitOnce(); }
 
     void init()
     {
-        RandSeed = 0;
         said.clear();
         saidWhenBoxOpened.clear();
         sent.clear();
-        trump = std::make_unique<TFormTrump>();
-        form = std::make_unique<TFormPyramid>(*trump);
-        form->MakeMainForm();
+        Open();
+        duringMessage = [this] { saidWhenBoxOpened = said; };
         form->show();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
-        form->Timer->Tick(); // the deck and the first deal
+        Tick(); // the deck and the first deal
         form->Speech().SendEventsTo([this](QAccessibleEvent& event) {
             QCOMPARE(event.object(), form->Speech().Notice());
             sent << event.type();
@@ -70,8 +51,7 @@ private slots:
     void cleanup()
     {
         form->Speech().SendEventsTo(nullptr);
-        form.reset();
-        trump.reset();
+        Close();
     }
 
     void afterButtonsAndKeys_data()
@@ -118,7 +98,7 @@ private slots:
                 Key(key->second);
             else
                 QFAIL(qPrintable("unknown step " + step));
-            form->Timer->Tick();
+            Tick();
         }
         QCOMPARE(said, phrases);
         // Each phrase: its new name, then the notice shown.
@@ -141,7 +121,7 @@ private slots:
                     game.Board[row][col] = pyramid::EMPTY;
         QVERIFY(game.IsFree(51));
         game.CardsLeft = 1;
-        form->Timer->Tick();
+        Tick();
         said.clear();
         QTest::mouseClick(form->Deck()->Cards[51], Qt::LeftButton);
         QCOMPARE(saidWhenBoxOpened.size(), 1);
@@ -221,7 +201,7 @@ private slots:
             box->accept();
         });
         ShowMessage(WinMessage);
-        SetMessageHook([this](const std::string&) { saidWhenBoxOpened = said; });
+        InitOnce(); // the fixture's hook again, for the tests after this one
         QCOMPARE(role, QAccessible::Dialog);
         QCOMPARE(description, "おめでとう");
     }

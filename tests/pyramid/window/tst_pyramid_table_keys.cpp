@@ -63,10 +63,6 @@ class TestPyramidTableKeys : public QObject, PyramidWindowFixture {
     Q_OBJECT
 
     QWidget* Table() const { return form->Layer(); }
-    void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
-        QTest::keyClick(form->windowHandle(), static_cast<Qt::Key>(key), modifiers);
-    }
     // From the apex of a full deal: down to the row, then right along it.
     void KeysTo(int row, int col)
     {
@@ -93,7 +89,6 @@ class TestPyramidTableKeys : public QObject, PyramidWindowFixture {
         CursorTo(Game().CardPlace[slot]);
         Key(Qt::Key_Space);
     }
-    QAccessibleInterface* Accessible(QObject* object) const { return QAccessible::queryAccessibleInterface(object); }
     QWidget* Named(const QString& name) const
     {
         for (QWidget* w : {static_cast<QWidget*>(form->MemoRule), static_cast<QWidget*>(form->ButtonBegin),

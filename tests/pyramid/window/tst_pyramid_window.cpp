@@ -18,6 +18,16 @@ using namespace pyramid;
 class TestPyramidWindow : public PyramidWindowTest {
     Q_OBJECT
 
+    // The leftmost card of the pyramid's foot, free at the deal, that is no
+    // King: a press picks it and waits for its partner.
+    int FreeCardNotAKing() const
+    {
+        for (int c = 1; c <= 7; ++c)
+            if (Game().Board[7][c] % 13 + 1 != 13)
+                return Game().Board[7][c];
+        return -1;
+    }
+
 private slots:
     // The table fills the client area above the bar; when the window is
     // made wider both follow, and the close button keeps its distance from
@@ -57,10 +67,7 @@ private slots:
         QFETCH(Qt::MouseButton, button);
         Tick();
         QTest::mouseClick(form->ButtonBegin, Qt::LeftButton);
-        int picked = -1;
-        for (int c = 1; c <= 7 && picked < 0; ++c)
-            if (Game().Board[7][c] % 13 + 1 != 13)
-                picked = Game().Board[7][c];
+        const int picked = FreeCardNotAKing();
         Press(picked, button);
         QCOMPARE(Game().ClickState, std::uint8_t(2));
         QVERIFY(Sprite(picked)->Selected);
@@ -308,10 +315,7 @@ private slots:
         BoardTable deal;
         std::memcpy(deal, Game().Board, sizeof deal);
         // Pick a first card that is not a King, then start over.
-        int picked = -1;
-        for (int c = 1; c <= 7 && picked < 0; ++c)
-            if (Game().Board[7][c] % 13 + 1 != 13)
-                picked = Game().Board[7][c];
+        const int picked = FreeCardNotAKing();
         Press(picked);
         QCOMPARE(Game().ClickState, std::uint8_t(2));
         QTest::mouseClick(form->ButtonBegin, Qt::LeftButton);
