@@ -32,8 +32,7 @@ stop() {
 }
 trap 'stop; rm -rf "$work"' EXIT
 
-# The game's own sizes, in its pixels: the client area, and where the
-# new-game button, the rules button and the middle of the rules box are.
+# The game's client area, in its own pixels.
 GameWidth=840
 GameHeight=727
 
@@ -122,10 +121,9 @@ EOF
   await_game 10 669 $Teal "a click on 新しいゲーム開始 dealt no game"
 }
 
-# key KEYS WHAT: a zoom key, then the window settled, inside, and answering
-# a click on the rules button (the box shows, a second click hides it).
+# key KEYS: a zoom key, then the window settled, inside, and answering a
+# click on the rules button (the box shows, a second click hides it).
 key() {
-  before_w=$ww
   xdotool key --clearmodifiers "$1"
   sleep 0.5
   settle
