@@ -45,6 +45,13 @@ int NearestInRow(const BoardTable& board, int row, int x, int col)
 
 } // namespace
 
+std::optional<std::uint8_t> TableCursor::CardOn(const BoardTable& board) const
+{
+    if (!active_ || !Holds(board, at_.Row, at_.Col))
+        return std::nullopt;
+    return board[at_.Row][at_.Col];
+}
+
 void TableCursor::Reset(const BoardTable& board)
 {
     active_ = true;

@@ -3,6 +3,8 @@
 #pragma once
 #include "Board.h"
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 // The keyboard's place on the Pyramid table: a cell that holds a card, or
@@ -18,6 +20,9 @@ class TableCursor {
 public:
     bool Active() const { return active_; }
     Cell At() const { return at_; } // meaningful while Active()
+    // The slot of the card under the cursor: none between games, nor while
+    // its cell is empty (its card just taken, before Follow).
+    std::optional<std::uint8_t> CardOn(const BoardTable& board) const;
 
     // A new game: the apex, or the topmost card should the apex be gone.
     void Reset(const BoardTable& board);

@@ -68,12 +68,7 @@ void TableKeys::Follow(bool gameRunning)
 
 std::optional<int> TableKeys::CursorSlot() const
 {
-    if (!cursor_.Active())
-        return std::nullopt;
-    const std::uint8_t slot = board_[cursor_.At().Row][cursor_.At().Col];
-    if (slot == EMPTY)
-        return std::nullopt;
-    return slot;
+    return cursor_.CardOn(board_);
 }
 
 void TableKeys::CursorChanged()

@@ -257,6 +257,25 @@ private slots:
         QVERIFY(!cursor.Active());
     }
 
+    // The card under the cursor, on a board whose slots count along the
+    // playing cells: the apex holds 0, rows 2 to 4 hold 1 to 9, so (5,2) 11.
+    void cardOnTheCursorsCell()
+    {
+        BoardTable full;
+        FillBoard(full, {});
+        TableCursor cursor;
+        QCOMPARE(cursor.CardOn(full), std::nullopt); // before the first game
+        cursor.Reset(full);
+        QCOMPARE(cursor.CardOn(full), std::optional<std::uint8_t>(0));
+        cursor = CursorAt(full, C(5, 2));
+        QCOMPARE(cursor.CardOn(full), std::optional<std::uint8_t>(11));
+        BoardTable taken;
+        FillBoard(taken, {C(5, 2)});
+        QCOMPARE(cursor.CardOn(taken), std::nullopt); // taken, before Follow moves on
+        cursor.Clear();
+        QCOMPARE(cursor.CardOn(full), std::nullopt); // the game ended
+    }
+
     void resetWithTheApexGoneTakesTheNearest()
     {
         BoardTable board;
